@@ -1,0 +1,3 @@
+#include "engine/backend/window.h"
+
+int main() { return engine::RunWindow("Pennantry"); }

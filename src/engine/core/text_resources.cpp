@@ -88,7 +88,11 @@ const std::vector<std::string>& TextResourceLines(std::string_view relative)
         return it->second;
     }
     const std::filesystem::path rel(relative);
-    if (rel.is_absolute() || rel.lexically_normal().string().starts_with("..")) {
+    bool escapes = rel.is_absolute() || rel.empty();
+    for (const auto& part : rel) {
+        escapes |= part == "..";
+    }
+    if (escapes) {
         throw std::runtime_error("text resource path leaves assets/: " + std::string(relative));
     }
     auto lines = ReadTrimmedLines(AssetsDir() / rel);

@@ -88,11 +88,8 @@ const std::vector<std::string>& TextResourceLines(std::string_view relative)
         return it->second;
     }
     const std::filesystem::path rel(relative);
-    bool escapes = rel.is_absolute() || rel.empty();
-    for (const auto& part : rel) {
-        escapes |= part == "..";
-    }
-    if (escapes) {
+    const auto normal = rel.lexically_normal();
+    if (rel.is_absolute() || normal.empty() || *normal.begin() == "..") {
         throw std::runtime_error("text resource path leaves assets/: " + std::string(relative));
     }
     auto lines = ReadTrimmedLines(AssetsDir() / rel);

@@ -1,0 +1,377 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+struct PhysicsWorld::ColliderSlot {
+    uint32_t generation = 1;
+    bool inUse = false;
+    bool dirty = true;  // world shape needs recomputing from pose and local shape
+    Collider collider;
+};
+
+struct PhysicsWorld::BodySlot {
+    uint32_t generation = 1;
+    bool inUse = false;
+    Body body;
+};
+
+namespace {
+
+uint32_t NextGeneration(uint32_t g) { return g == UINT32_MAX ? 1 : g + 1; }
+
+// A free slot (reused first) marked in use.
+template <typename Slot>
+uint32_t TakeSlot(std::vector<std::unique_ptr<Slot>>& slots, std::vector<uint32_t>& freeList)
+{
+    uint32_t index;
+    if (!freeList.empty()) {
+        index = freeList.back();
+        freeList.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.push_back(std::make_unique<Slot>());
+    }
+    slots[index]->inUse = true;
+    return index;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() = default;
+
+/* Colliders */
+
+ColliderId PhysicsWorld::CreateCollider(ColliderDef def)
+{
+    const uint32_t index = TakeSlot(colliders_, freeColliders_);
+    ColliderSlot& slot = *colliders_[index];
+    Collider& c = slot.collider;
+    c = Collider{};
+    c.id_ = {index, slot.generation};
+    c.sequence_ = nextSequence_++;
+    c.tag_ = std::move(def.tag);
+    c.isStatic_ = def.isStatic;
+    c.listener_ = def.listener;
+    c.userData_ = def.userData;
+    c.body_ = def.body;
+    c.activeQuery_ = std::move(def.activeQuery);
+    c.pose_ = def.pose;
+    c.local_ = def.shape;
+    c.world_ = PlaceShape(c.local_, c.pose_);
+    slot.dirty = false;
+    // Sequences only grow, so appending keeps the list in creation order.
+    order_.push_back(index);
+    return c.id_;
+}
+
+void PhysicsWorld::DestroyCollider(ColliderId id)
+{
+    Collider* c = FindMutable(id);
+    if (c == nullptr) {
+        return;
+    }
+    // The slot stays until the pass that reports its exits is over, so that
+    // listeners can still read what left them.
+    c->destroyed_ = true;
+    destroyed_.push_back(id.index);
+}
+
+const Collider* PhysicsWorld::FindCollider(ColliderId id) const
+{
+    if (id.IsNull() || id.index >= colliders_.size()) {
+        return nullptr;
+    }
+    const ColliderSlot& slot = *colliders_[id.index];
+    if (!slot.inUse || slot.generation != id.generation || slot.collider.destroyed_) {
+        return nullptr;
+    }
+    return &slot.collider;
+}
+
+Collider* PhysicsWorld::FindMutable(ColliderId id)
+{
+    return const_cast<Collider*>(FindCollider(id));
+}
+
+const Collider& PhysicsWorld::GetCollider(ColliderId id) const
+{
+    const Collider* c = FindCollider(id);
+    if (c == nullptr) {
+        throw std::logic_error("physics: collider handle " + std::to_string(id.index) + ":" +
+                               std::to_string(id.generation) + " is null, stale or destroyed");
+    }
+    return *c;
+}
+
+Collider& PhysicsWorld::GetMutable(ColliderId id)
+{
+    return const_cast<Collider&>(GetCollider(id));
+}
+
+void PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose)
+{
+    GetMutable(id).pose_ = pose;
+    colliders_[id.index]->dirty = true;
+}
+
+void PhysicsWorld::SetColliderPosition(ColliderId id, Vec2 position)
+{
+    GetMutable(id).pose_.position = position;
+    colliders_[id.index]->dirty = true;
+}
+
+void PhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& shape)
+{
+    GetMutable(id).local_ = shape;
+    colliders_[id.index]->dirty = true;
+}
+
+void PhysicsWorld::SetColliderActive(ColliderId id, bool active)
+{
+    GetMutable(id).enabled_ = active;
+}
+
+size_t PhysicsWorld::ColliderCount() const
+{
+    return order_.size() - destroyed_.size();
+}
+
+/* Bodies */
+
+BodyId PhysicsWorld::CreateBody(BodyDef def)
+{
+    if (!(def.mass > 0)) {
+        throw std::invalid_argument("physics: a body's mass must be above 0");
+    }
+    const uint32_t index = TakeSlot(bodies_, freeBodies_);
+    BodySlot& slot = *bodies_[index];
+    Body& b = slot.body;
+    b = Body{};
+    b.id_ = {index, slot.generation};
+    b.position_ = def.position;
+    b.velocity_ = def.velocity;
+    b.gravityScale_ = def.gravityScale;
+    b.mass_ = def.mass;
+    b.activeQuery_ = std::move(def.activeQuery);
+    bodyOrder_.push_back(index);
+    return b.id_;
+}
+
+void PhysicsWorld::DestroyBody(BodyId id)
+{
+    if (FindBody(id) == nullptr) {
+        return;
+    }
+    BodySlot& slot = *bodies_[id.index];
+    slot.inUse = false;
+    slot.generation = NextGeneration(slot.generation);
+    std::erase(bodyOrder_, id.index);
+    freeBodies_.push_back(id.index);
+}
+
+const Body* PhysicsWorld::FindBody(BodyId id) const
+{
+    if (id.IsNull() || id.index >= bodies_.size()) {
+        return nullptr;
+    }
+    const BodySlot& slot = *bodies_[id.index];
+    return slot.inUse && slot.generation == id.generation ? &slot.body : nullptr;
+}
+
+Body* PhysicsWorld::FindBody(BodyId id)
+{
+    return const_cast<Body*>(std::as_const(*this).FindBody(id));
+}
+
+Body& PhysicsWorld::GetBody(BodyId id)
+{
+    Body* b = FindBody(id);
+    if (b == nullptr) {
+        throw std::logic_error("physics: body handle " + std::to_string(id.index) + ":" +
+                               std::to_string(id.generation) + " is null or stale");
+    }
+    return *b;
+}
+
+/* Stepping */
+
+void PhysicsWorld::Step(float dt)
+{
+    IntegrateBodies(dt);
+    UpdateOverlaps();
+}
+
+void PhysicsWorld::IntegrateBodies(float dt)
+{
+    for (uint32_t index : bodyOrder_) {
+        Body& b = bodies_[index]->body;
+        if (!b.Active()) {
+            continue;
+        }
+        b.velocity_ += (gravity_ * b.gravityScale_ + b.force_ / b.mass_) * dt;
+        b.position_ += b.velocity_ * dt;
+        b.force_ = {};
+    }
+}
+
+void PhysicsWorld::UpdateOverlaps()
+{
+    if (inPass_) {
+        throw std::logic_error("physics: UpdateOverlaps called from a trigger listener");
+    }
+    inPass_ = true;
+    // Only colliders destroyed before this pass leave now; one destroyed by a
+    // listener below still has pairs in the new list and leaves next pass.
+    const std::vector<uint32_t> leaving = std::move(destroyed_);
+    destroyed_.clear();
+    try {
+        SyncAttachedColliders();
+        CollectLive();
+        FindPairs();
+        Diff();
+        std::swap(previous_, current_);
+        Deliver();
+    } catch (...) {
+        inPass_ = false;
+        FreeSlots(leaving);
+        throw;
+    }
+    inPass_ = false;
+    FreeSlots(leaving);
+}
+
+void PhysicsWorld::SyncAttachedColliders()
+{
+    for (uint32_t index : order_) {
+        ColliderSlot& slot = *colliders_[index];
+        Collider& c = slot.collider;
+        if (c.body_.IsNull()) {
+            continue;
+        }
+        if (const Body* b = FindBody(c.body_); b != nullptr && !(b->position_ == c.pose_.position)) {
+            c.pose_.position = b->position_;
+            slot.dirty = true;
+        }
+    }
+}
+
+void PhysicsWorld::CollectLive()
+{
+    live_.clear();
+    for (uint32_t index : order_) {
+        ColliderSlot& slot = *colliders_[index];
+        Collider& c = slot.collider;
+        if (!c.Active()) {
+            continue;
+        }
+        if (slot.dirty) {
+            c.world_ = PlaceShape(c.local_, c.pose_);
+            slot.dirty = false;
+        }
+        const uint32_t body = FindBody(c.body_) != nullptr ? c.body_.index + 1 : 0;
+        live_.push_back({index, c.sequence_, c.world_.Bounds(), &c.world_, body, c.isStatic_});
+    }
+}
+
+void PhysicsWorld::FindPairs()
+{
+    current_.clear();
+    // live_ is in creation order, so pairs come out sorted by (older, newer).
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const LiveEntry& a = live_[i];
+        for (size_t j = i + 1; j < n; ++j) {
+            const LiveEntry& b = live_[j];
+            if ((a.isStatic && b.isStatic) || (a.bodyIndex != 0 && a.bodyIndex == b.bodyIndex)) {
+                continue;
+            }
+            if (!a.bounds.Overlaps(b.bounds) || !a.shape->Overlaps(*b.shape)) {
+                continue;
+            }
+            current_.push_back({a.sequence, b.sequence, a.slot, b.slot});
+        }
+    }
+}
+
+void PhysicsWorld::Diff()
+{
+    exits_.clear();
+    enters_.clear();
+    auto less = [](const Pair& x, const Pair& y) { return x.seqA != y.seqA ? x.seqA < y.seqA : x.seqB < y.seqB; };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < previous_.size() || j < current_.size()) {
+        if (j == current_.size() || (i < previous_.size() && less(previous_[i], current_[j]))) {
+            exits_.push_back(previous_[i++]);
+        } else if (i == previous_.size() || less(current_[j], previous_[i])) {
+            enters_.push_back(current_[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+}
+
+void PhysicsWorld::Deliver()
+{
+    // Slots stay allocated through the delivery (frees wait for the end of
+    // the pass), so the references below cannot dangle even if a listener
+    // creates colliders.
+    auto tell = [this](uint32_t selfSlot, uint32_t otherSlot, bool enter) {
+        const Collider& self = colliders_[selfSlot]->collider;
+        if (self.listener_ == nullptr || !self.Active()) {
+            return;
+        }
+        const Collider& other = colliders_[otherSlot]->collider;
+        if (enter) {
+            self.listener_->OnTriggerEnter(self, other);
+        } else {
+            self.listener_->OnTriggerExit(self, other);
+        }
+    };
+    for (const Pair& p : exits_) {
+        tell(p.slotA, p.slotB, false);
+        tell(p.slotB, p.slotA, false);
+    }
+    for (const Pair& p : enters_) {
+        tell(p.slotA, p.slotB, true);
+        tell(p.slotB, p.slotA, true);
+    }
+}
+
+void PhysicsWorld::FreeSlots(const std::vector<uint32_t>& slots)
+{
+    if (slots.empty()) {
+        return;
+    }
+    for (uint32_t index : slots) {
+        ColliderSlot& slot = *colliders_[index];
+        slot.inUse = false;
+        slot.generation = NextGeneration(slot.generation);
+        slot.collider.listener_ = nullptr;
+        slot.collider.activeQuery_ = nullptr;
+        freeColliders_.push_back(index);
+    }
+    std::erase_if(order_, [this](uint32_t index) { return !colliders_[index]->inUse; });
+}
+
+bool PhysicsWorld::AreTouching(ColliderId a, ColliderId b) const
+{
+    const Collider* ca = FindCollider(a);
+    const Collider* cb = FindCollider(b);
+    if (ca == nullptr || cb == nullptr) {
+        return false;
+    }
+    uint64_t lo = std::min(ca->sequence_, cb->sequence_);
+    uint64_t hi = std::max(ca->sequence_, cb->sequence_);
+    return std::any_of(previous_.begin(), previous_.end(),
+                       [&](const Pair& p) { return p.seqA == lo && p.seqB == hi; });
+}
+
+}  // namespace engine

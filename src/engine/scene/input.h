@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/point.h"
+
+namespace engine {
+
+// One input event as a backend or the test driver queues it; the app hands
+// the events of a frame to its systems in the input phase, in arrival order.
+// Touch and mouse are the same pointer; positions are canvas pixels.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerUp, PointerMove, Text, Backspace, Submit, Cancel };
+    Kind kind = Kind::PointerMove;
+    Point2 position;
+    std::string text;  // UTF-8, for Kind::Text
+};
+
+// The pointer as game code polls it (the batter's swing, the signing pad).
+struct PointerState {
+    Point2 position;
+    bool held = false;
+    bool downThisFrame = false;  // went down during this frame's input phase
+    bool upThisFrame = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/achievements.h"
+#include "league/bytes.h"
+#include "league/division.h"
+#include "league/franchise_manager.h"
+#include "league/free_agents.h"
+#include "league/general_manager.h"
+#include "league/global_settings.h"
+#include "league/league.h"
+#include "league/matchup.h"
+#include "league/pennantry_settings.h"
+#include "league/schedule.h"
+#include "league/team.h"
+#include "league/tournament.h"
+
+namespace pennantry {
+
+// The league root: every state object of the league and the franchise, the
+// two leagues, the 32 teams, three ranking lists, the user's team, the index
+// of teams by fixed code, and the save slot in use.
+//
+// One exists for the whole run and is shared by reference; a load or a new
+// franchise fills it. It owns the teams and divisions (created once from the
+// league file); every list of them holds plain pointers. Never copied or moved:
+// its state objects refer to each other and to it.
+class Pennantry {
+public:
+    Pennantry();
+    ~Pennantry();
+    Pennantry(const Pennantry&) = delete;
+    Pennantry& operator=(const Pennantry&) = delete;
+
+    /* teams */
+    // Walks `teams` and makes each team flagged `is_user_controlled` the user
+    // team, so the last one wins; keeps `userTeam` when none is flagged.
+    void FindUserTeam();
+    // Rebuilds `teamsDict` from `teams`; std::runtime_error when two teams
+    // share an `ogLocCode`.
+    void LoadTeamsDict();
+    // Sorts the three ranking lists, highest rating first.
+    void sortTeamOverall();
+    // The first team whose editable `location_code` is `loc`, or null.
+    Team* GetTeamByLocationCode(std::string_view loc) const;
+    // The team indexed under a fixed code; std::out_of_range naming the code
+    // when there is none (every saved code must be present).
+    Team& TeamForCode(std::string_view ogLocCode) const;
+
+    /* the user team's meters: the one set that is saved and that the rules use */
+    // Null while no user team is chosen.
+    TeamMorale* morale() const { return userTeam != nullptr ? &userTeam->morale : nullptr; }
+    Fanbase* fanbase() const { return userTeam != nullptr ? &userTeam->fanbase : nullptr; }
+    TeamOwnerSupport* owner() const { return userTeam != nullptr ? &userTeam->owner : nullptr; }
+
+    /* building the league (the league file) */
+    // A new team owned by the root, wired to it and appended to `teams` and
+    // the three ranking lists.
+    Team& NewTeam();
+    // A new division owned by the root, appended to `league`'s divisions.
+    Division& NewDivision(League& league);
+
+    GlobalSettings globalSettings;
+    PennantrySettings settings;
+    GeneralManager GM;
+    League EVR;
+    League WVR;
+    Bytes bytes;
+    FranchiseManager franchiseManager;
+    std::vector<Team*> teams;
+    std::vector<Team*> teamsSortedByOffense;
+    std::vector<Team*> teamsSortedByDefense;
+    std::vector<Team*> teamsSortedByPitching;
+    Team* userTeam = nullptr;
+    Schedule schedule;
+    Achievements achievements;
+    FreeAgents freeAgents;
+    Matchup matchup;
+    // The draft class.
+    FreeAgents draftFreeAgents;
+    Tournament playoffs;
+    // Every team under its fixed `ogLocCode`.
+    std::map<std::string, Team*, std::less<>> teamsDict;
+    // Name of the current save file; empty at first.
+    std::string currentSave;
+    // Save slot in use, 1 to 5.
+    int saveNumber = 1;
+
+private:
+    std::vector<std::unique_ptr<Team>> teamStorage_;
+    std::vector<std::unique_ptr<Division>> divisionStorage_;
+};
+
+}  // namespace pennantry

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace pennantry {
+
+// One season line of one player. A new line belongs to the franchise's current
+// year (see Franchise); every counter starts at 0. Pitching time is counted in
+// `outsRecorded`; `IP` is carried by the save but nothing adds to it.
+struct PlayerStats {
+    PlayerStats();
+
+    int Year = 0;
+    int Games = 0;
+    int AB = 0;
+    int H = 0;
+    int doubles = 0;
+    int triples = 0;
+    int RBI = 0;
+    int BB = 0;
+    int K = 0;
+    int SB = 0;
+    int CS = 0;
+    int IP = 0;
+    int SV = 0;
+    int BS = 0;
+    int HR = 0;
+    int ER = 0;
+    int outsRecorded = 0;
+    int errors = 0;
+};
+
+}  // namespace pennantry

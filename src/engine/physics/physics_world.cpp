@@ -67,6 +67,7 @@ ColliderId PhysicsWorld::CreateCollider(ColliderDef def)
     slot.dirty = false;
     // Sequences only grow, so appending keeps the list in creation order.
     order_.push_back(index);
+    ++liveCount_;
     return c.id_;
 }
 
@@ -76,10 +77,55 @@ void PhysicsWorld::DestroyCollider(ColliderId id)
     if (c == nullptr) {
         return;
     }
-    // The slot stays until the pass that reports its exits is over, so that
-    // listeners can still read what left them.
     c->destroyed_ = true;
+    --liveCount_;
     destroyed_.push_back(id.index);
+    // During a pass the pass drains after its own deliveries; while draining,
+    // the loop below picks this one up.
+    if (!inPass_ && !draining_) {
+        DrainDestroyed();
+    }
+}
+
+void PhysicsWorld::DrainDestroyed()
+{
+    draining_ = true;
+    try {
+        // A listener may destroy more colliders; they join the queue.
+        for (size_t k = 0; k < destroyed_.size(); ++k) {
+            const uint32_t gone = destroyed_[k];
+            // The slot stays allocated while its partners hear the exits, so
+            // that they can still read what left them.
+            std::vector<Pair> ending;
+            for (const Pair& p : previous_) {
+                if (p.slotA == gone || p.slotB == gone) {
+                    ending.push_back(p);
+                }
+            }
+            std::erase_if(previous_, [gone](const Pair& p) { return p.slotA == gone || p.slotB == gone; });
+            for (const Pair& p : ending) {
+                const uint32_t partner = p.slotA == gone ? p.slotB : p.slotA;
+                const Collider& self = colliders_[partner]->collider;
+                if (self.listener_ != nullptr && self.Active()) {
+                    self.listener_->OnTriggerExit(self, colliders_[gone]->collider);
+                }
+            }
+        }
+    } catch (...) {
+        draining_ = false;
+        throw;
+    }
+    draining_ = false;
+    for (uint32_t index : destroyed_) {
+        ColliderSlot& slot = *colliders_[index];
+        slot.inUse = false;
+        slot.generation = NextGeneration(slot.generation);
+        slot.collider.listener_ = nullptr;
+        slot.collider.activeQuery_ = nullptr;
+        freeColliders_.push_back(index);
+    }
+    std::erase_if(order_, [this](uint32_t index) { return !colliders_[index]->inUse; });
+    destroyed_.clear();
 }
 
 const Collider* PhysicsWorld::FindCollider(ColliderId id) const
@@ -139,7 +185,7 @@ void PhysicsWorld::SetColliderActive(ColliderId id, bool active)
 
 size_t PhysicsWorld::ColliderCount() const
 {
-    return order_.size() - destroyed_.size();
+    return liveCount_;
 }
 
 /* Bodies */
@@ -222,14 +268,10 @@ void PhysicsWorld::IntegrateBodies(float dt)
 
 void PhysicsWorld::UpdateOverlaps()
 {
-    if (inPass_) {
+    if (inPass_ || draining_) {
         throw std::logic_error("physics: UpdateOverlaps called from a trigger listener");
     }
     inPass_ = true;
-    // Only colliders destroyed before this pass leave now; one destroyed by a
-    // listener below still has pairs in the new list and leaves next pass.
-    const std::vector<uint32_t> leaving = std::move(destroyed_);
-    destroyed_.clear();
     try {
         SyncAttachedColliders();
         CollectLive();
@@ -239,11 +281,12 @@ void PhysicsWorld::UpdateOverlaps()
         Deliver();
     } catch (...) {
         inPass_ = false;
-        FreeSlots(leaving);
+        DrainDestroyed();
         throw;
     }
     inPass_ = false;
-    FreeSlots(leaving);
+    // Colliders that listeners destroyed during the deliveries.
+    DrainDestroyed();
 }
 
 void PhysicsWorld::SyncAttachedColliders()
@@ -320,9 +363,9 @@ void PhysicsWorld::Diff()
 
 void PhysicsWorld::Deliver()
 {
-    // Slots stay allocated through the delivery (frees wait for the end of
-    // the pass), so the references below cannot dangle even if a listener
-    // creates colliders.
+    // Slots stay allocated through the delivery (destroys are drained after
+    // it), so the references below cannot dangle even if a listener creates
+    // colliders.
     auto tell = [this](uint32_t selfSlot, uint32_t otherSlot, bool enter) {
         const Collider& self = colliders_[selfSlot]->collider;
         if (self.listener_ == nullptr || !self.Active()) {
@@ -343,22 +386,6 @@ void PhysicsWorld::Deliver()
         tell(p.slotA, p.slotB, true);
         tell(p.slotB, p.slotA, true);
     }
-}
-
-void PhysicsWorld::FreeSlots(const std::vector<uint32_t>& slots)
-{
-    if (slots.empty()) {
-        return;
-    }
-    for (uint32_t index : slots) {
-        ColliderSlot& slot = *colliders_[index];
-        slot.inUse = false;
-        slot.generation = NextGeneration(slot.generation);
-        slot.collider.listener_ = nullptr;
-        slot.collider.activeQuery_ = nullptr;
-        freeColliders_.push_back(index);
-    }
-    std::erase_if(order_, [this](uint32_t index) { return !colliders_[index]->inUse; });
 }
 
 bool PhysicsWorld::AreTouching(ColliderId a, ColliderId b) const

@@ -10,11 +10,15 @@
 //    by (older, newer). The pass compares them with the last pass and delivers
 //    every exit first, then every enter, each in that order. For one pair the
 //    older collider's listener hears it before the newer one's.
-//  - Hiding or destroying a collider ends its overlaps: the exits come at the
-//    next pass, and only the side that is still active hears them (a hidden
-//    owner gets no trigger events). Showing a collider inside another gives
-//    the enter at the next pass. Hidden and shown again between two passes is
-//    no change at all.
+//  - Hiding a collider ends its overlaps at the next pass; only the side that
+//    is still active hears the exit (a hidden owner gets no trigger events).
+//    Showing a collider inside another gives the enter at the next pass.
+//    Hidden and shown again between two passes is no change at all.
+//  - Destroying a collider ends its overlaps at once: every partner that is
+//    still active hears the exit inside DestroyCollider, in pair order, while
+//    the destroyed owner is still there to be read; the destroyed collider
+//    hears nothing. (Destroyed by a listener during a pass, its exits follow
+//    right after that pass's own deliveries.)
 //  - Events are collected before any is delivered. A listener may create,
 //    destroy, move, hide or show colliders; that counts from the next pass,
 //    except that a receiver destroyed or hidden meanwhile hears nothing more.
@@ -45,7 +49,8 @@ public:
 
     /* Colliders */
     ColliderId CreateCollider(ColliderDef def);
-    // Ends the collider's overlaps at the next pass; a stale or null handle is ignored.
+    // Ends the collider's overlaps (its partners hear the exits now, see
+    // above); a stale or null handle is ignored.
     void DestroyCollider(ColliderId id);
     bool IsValid(ColliderId id) const { return FindCollider(id) != nullptr; }
     // Null when the handle is null, stale or destroyed.
@@ -107,18 +112,21 @@ private:
     void FindPairs();
     void Diff();
     void Deliver();
-    void FreeSlots(const std::vector<uint32_t>& slots);
+    // Delivers the exits of every destroyed collider and frees its slot.
+    void DrainDestroyed();
 
     std::vector<std::unique_ptr<ColliderSlot>> colliders_;
     std::vector<uint32_t> freeColliders_;
     std::vector<uint32_t> order_;      // live collider slots in creation order
-    std::vector<uint32_t> destroyed_;  // slots destroyed since the last pass
+    std::vector<uint32_t> destroyed_;  // destroyed slots whose exits are not delivered yet
+    size_t liveCount_ = 0;
     std::vector<std::unique_ptr<BodySlot>> bodies_;
     std::vector<uint32_t> freeBodies_;
     std::vector<uint32_t> bodyOrder_;
     uint64_t nextSequence_ = 1;
     Vec2 gravity_{0, -9.81f};
     bool inPass_ = false;
+    bool draining_ = false;
 
     // Scratch kept between passes to avoid allocating in the step.
     std::vector<LiveEntry> live_;

@@ -162,20 +162,24 @@ TEST_F(PhysicsWorldTest, TheActiveQueryHidesLikeTheFlag)
     EXPECT_FALSE(world.GetCollider(ball).Active());
 }
 
-TEST_F(PhysicsWorldTest, DestroyingGivesAnExitThatCanStillReadTheTag)
+TEST_F(PhysicsWorldTest, DestroyingGivesThePartnersAnExitAtOnce)
 {
     Box("base", {0, 0}, {1, 1}, true);
+    Box("zone", {0, 0}, {1, 1}, true);
     const ColliderId runner = Box("runner", {0, 0});
     world.Step();
     TakeLog();
 
+    // The partners hear it while the runner can still be read; the runner hears nothing.
     world.DestroyCollider(runner);
+    EXPECT_EQ(TakeLog(), (Log{"base exit runner (destroyed)", "zone exit runner (destroyed)"}));
     EXPECT_FALSE(world.IsValid(runner));
     EXPECT_EQ(world.FindCollider(runner), nullptr);
     EXPECT_THROW(world.GetCollider(runner), std::logic_error);
     world.Step();
-    EXPECT_EQ(TakeLog(), Log{"base exit runner (destroyed)"});
+    EXPECT_EQ(TakeLog(), Log{});
     world.DestroyCollider(runner);  // twice: ignored
+    EXPECT_EQ(world.ColliderCount(), 2u);
 
     // The slot is reused under a new generation; the old handle stays stale.
     const ColliderId next = Box("next", {0, 0});
@@ -184,7 +188,20 @@ TEST_F(PhysicsWorldTest, DestroyingGivesAnExitThatCanStillReadTheTag)
     EXPECT_FALSE(world.IsValid(runner));
     EXPECT_THROW(world.SetColliderPosition(runner, {1, 1}), std::logic_error);
     world.Step();
-    EXPECT_EQ(TakeLog(), (Log{"base enter next", "next enter base"}));
+    EXPECT_EQ(TakeLog(), (Log{"base enter next", "next enter base", "zone enter next", "next enter zone"}));
+}
+
+TEST_F(PhysicsWorldTest, AHiddenPartnerHearsNothingOfADestroy)
+{
+    const ColliderId base = Box("base", {0, 0}, {1, 1}, true);
+    const ColliderId runner = Box("runner", {0, 0});
+    world.Step();
+    TakeLog();
+    world.SetColliderActive(base, false);
+    world.DestroyCollider(runner);
+    world.SetColliderActive(base, true);
+    world.Step();
+    EXPECT_EQ(TakeLog(), Log{});
 }
 
 TEST_F(PhysicsWorldTest, AReceiverDestroyedDuringDeliveryHearsNothingMore)
@@ -199,13 +216,49 @@ TEST_F(PhysicsWorldTest, AReceiverDestroyedDuringDeliveryHearsNothingMore)
         }
     };
     world.Step();
-    // Pairs: glove-ball, ball-zone. The ball hears nothing after its destruction;
-    // the zone still hears its enter (events were collected first).
-    EXPECT_EQ(TakeLog(), (Log{"glove enter ball", "zone enter ball"}));
-    world.Step();
-    EXPECT_EQ(TakeLog(), (Log{"glove exit ball (destroyed)", "zone exit ball (destroyed)"}));
+    // Pairs: glove-ball, ball-zone. The ball hears nothing after its
+    // destruction; the zone still hears its enter (events were collected
+    // first), and both partners hear the exits once the deliveries are done.
+    EXPECT_EQ(TakeLog(), (Log{"glove enter ball", "zone enter ball", "glove exit ball (destroyed)",
+                              "zone exit ball (destroyed)"}));
     world.Step();
     EXPECT_EQ(TakeLog(), Log{});
+}
+
+TEST_F(PhysicsWorldTest, AnExitListenerMayDestroyMore)
+{
+    Box("base", {0, 0}, {1, 1}, true);
+    const ColliderId runner = Box("runner", {0, 0});
+    const ColliderId other = Box("other", {0, 0});
+    world.Step();
+    TakeLog();
+    struct Chain : TriggerListener {
+        PhysicsWorld* world;
+        ColliderId victim;
+        std::vector<std::string>* log;
+        void OnTriggerEnter(const Collider&, const Collider&) override {}
+        void OnTriggerExit(const Collider& self, const Collider& other) override
+        {
+            log->push_back(self.Tag() + " exit " + other.Tag());
+            world->DestroyCollider(victim);
+        }
+    } destroyer;
+    destroyer.world = &world;
+    destroyer.victim = other;
+    destroyer.log = &log;
+    ColliderDef def;
+    def.tag = "watcher";
+    def.listener = &destroyer;
+    def.isStatic = true;
+    world.CreateCollider(std::move(def));
+    world.Step();
+    TakeLog();
+    world.DestroyCollider(runner);
+    // base, other and watcher hear the runner go; the watcher then destroys
+    // "other", whose partners (base, watcher) hear that next.
+    EXPECT_EQ(TakeLog(), (Log{"base exit runner (destroyed)", "other exit runner (destroyed)", "watcher exit runner",
+                              "base exit other (destroyed)", "watcher exit other"}));
+    EXPECT_EQ(world.ColliderCount(), 2u);
 }
 
 TEST_F(PhysicsWorldTest, AColliderCreatedDuringDeliveryCountsFromTheNextPass)

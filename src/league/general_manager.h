@@ -9,6 +9,13 @@ namespace pennantry {
 // season's game-result lines.
 class GeneralManager {
 public:
+    // A new franchise: every counter 0, `seasons` 1, no result lines; the
+    // names stay.
+    void Init();
+    // The next season: `seasons` + 1 and no result lines yet.
+    void NewSeason();
+    void SetName(std::string fn, std::string ln);
+
     std::string fname;
     std::string lname;
     int wins = 0;

@@ -60,6 +60,9 @@ public:
     // True when this component takes pointer events, so that the node stops
     // the search for a receiver (buttons, inputs, the colour picker).
     virtual bool HandlesPointer() const { return false; }
+    // True when dragging belongs to this component (a picker), so that a
+    // scroll view around it does not take the drag over.
+    virtual bool HandlesDrag() const { return false; }
 
     /* CONTINUATIONS on the game clock, dropped when this component goes */
     // Runs `fn` in the first frame whose clock reached now + seconds, never in

@@ -6,14 +6,18 @@
 
 namespace engine {
 
+class Node;
+
 // One input event as a backend or the test driver queues it; the app hands
 // the events of a frame to its systems in the input phase, in arrival order.
 // Touch and mouse are the same pointer; positions are canvas pixels.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, Text, Backspace, Submit, Cancel };
+    enum class Kind { PointerDown, PointerUp, PointerMove, Scroll, Text, Backspace, Submit, Cancel };
     Kind kind = Kind::PointerMove;
-    Point2 position;
+    Point2 position;  // for Kind::Scroll, the wheel movement in canvas pixels
     std::string text;  // UTF-8, for Kind::Text
+    // Pointer events aimed at one widget (the test driver), not hit-tested.
+    Node* target = nullptr;
 };
 
 // The pointer as game code polls it (the batter's swing, the signing pad).

@@ -1,0 +1,59 @@
+#include "engine/gfx/sprite_renderer.h"
+
+#include "engine/gfx/canvas.h"
+#include "engine/gfx/world_view.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+// Whether the node sits under a screen canvas (its points are canvas pixels).
+bool OnCanvas(const Node& node)
+{
+    const Node* top = &node;
+    while (top->parent() != nullptr && top->parent()->parent() != nullptr) {
+        top = top->parent();
+    }
+    return top->GetComponent<Canvas>() != nullptr;
+}
+}  // namespace
+
+void SpriteRenderer::Draw(DrawList& list) const
+{
+    if (!sprite || sprite->pixelsPerUnit <= 0) {
+        return;
+    }
+    const WorldView& view = CurrentWorldView();
+    const Point2 s = node().WorldScale();
+    const float w = static_cast<float>(sprite->width) / sprite->pixelsPerUnit * (s.x < 0 ? -s.x : s.x) * view.pixelsPerUnit;
+    const float h = static_cast<float>(sprite->height) / sprite->pixelsPerUnit * (s.y < 0 ? -s.y : s.y) * view.pixelsPerUnit;
+    const Point2 c = view.ToCanvas(node().WorldPosition());
+    auto& cmd = list.Add(DrawCommand::Kind::Sprite);
+    cmd.dest = {c.x - w / 2, c.y - h / 2, w, h};
+    cmd.sprite = sprite;
+    cmd.color = color;
+    cmd.material = material;
+    cmd.flipX = (s.x < 0) != flipX;
+    cmd.flipY = s.y < 0;
+}
+
+void LineRenderer::Draw(DrawList& list) const
+{
+    if (points_.size() < 2) {
+        return;
+    }
+    auto& cmd = list.Add(DrawCommand::Kind::Line);
+    cmd.color = color;
+    cmd.width = width;
+    const Point2 origin = node().WorldPosition();
+    const bool canvas = OnCanvas(node());
+    const WorldView& view = CurrentWorldView();
+    cmd.points.reserve(points_.size());
+    for (Point2 p : points_) {
+        cmd.points.push_back(canvas ? origin + p : view.ToCanvas(origin + p));
+    }
+    if (!canvas) {
+        cmd.width = width * view.pixelsPerUnit;
+    }
+}
+
+}  // namespace engine

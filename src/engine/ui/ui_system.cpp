@@ -1,0 +1,257 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/scene/app.h"
+#include "engine/ui/button.h"
+#include "engine/gfx/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tree.h"
+
+namespace engine {
+namespace {
+constexpr float kDragThreshold = 10;
+
+bool TakesPointer(const Node& node)
+{
+    for (const auto& c : node.components()) {
+        if (!c->destroyed() && c->enabled && c->HandlesPointer()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BlocksPointer(const Node& node)
+{
+    if (TakesPointer(node)) {
+        return true;
+    }
+    if (const auto* img = node.GetComponent<Image>(); img != nullptr && img->enabled && img->raycastTarget) {
+        return true;
+    }
+    const auto* text = node.GetComponent<Text>();
+    return text != nullptr && text->enabled && text->raycastTarget;
+}
+
+std::weak_ptr<int> TokenOf(const Node& node)
+{
+    for (const auto& c : node.components()) {
+        if (!c->destroyed()) {
+            return c->LifeToken();
+        }
+    }
+    return {};
+}
+
+template <typename F>
+void Send(App& app, Node& node, F call)
+{
+    for (size_t i = 0; i < node.components().size(); ++i) {
+        Component* c = node.components()[i].get();
+        if (c->ActiveAndEnabled()) {
+            app.Guard("pointer", &node, [&] { call(*c); });
+        }
+    }
+}
+
+ScrollView* ScrollAround(Node* n)
+{
+    for (; n != nullptr; n = n->parent()) {
+        if (auto* s = n->GetComponent<ScrollView>(); s != nullptr && s->ActiveAndEnabled()) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool Interactable(const Node& node)
+{
+    if (!node.ActiveInHierarchy() || node.destroyed()) {
+        return false;
+    }
+    if (const auto* b = node.GetComponent<Button>(); b != nullptr && !b->interactable) {
+        return false;
+    }
+    const auto* field = node.GetComponent<InputField>();
+    return field == nullptr || field->interactable;
+}
+
+Node* UiSystem::ReceiverAt(const App& app, Point2 p) const
+{
+    Node* hit = nullptr;
+    ForEachUiNode(app, [&](Node& node, const Rect& clip) {
+        if (BlocksPointer(node) && CanvasRect(node).Contains(p) && clip.Contains(p)) {
+            hit = &node;
+        }
+    });
+    for (Node* n = hit; n != nullptr; n = n->parent()) {
+        if (TakesPointer(*n)) {
+            return n;
+        }
+    }
+    return nullptr;
+}
+
+bool UiSystem::PressAlive() const { return pressing_ && !press_.alive.expired(); }
+
+void UiSystem::HandleInput(const InputEvent& e)
+{
+    App& app = App::current();
+    switch (e.kind) {
+    case InputEvent::Kind::PointerDown: {
+        PointerDown(app, e.target != nullptr ? e.target : ReceiverAt(app, e.position), e.position);
+    } break;
+    case InputEvent::Kind::PointerMove: {
+        PointerMove(app, e.position);
+    } break;
+    case InputEvent::Kind::PointerUp: {
+        PointerUp(app, e.target != nullptr ? e.target : ReceiverAt(app, e.position), e.position);
+    } break;
+    case InputEvent::Kind::Scroll: {
+        if (auto* s = ScrollAround(ReceiverAt(app, app.pointer().position))) {
+            s->ScrollBy(e.position.y);
+        }
+    } break;
+    case InputEvent::Kind::Text: {
+        if (InputField* f = focused()) {
+            f->Type(e.text);
+        }
+    } break;
+    case InputEvent::Kind::Backspace: {
+        if (InputField* f = focused()) {
+            f->Backspace();
+        }
+    } break;
+    case InputEvent::Kind::Submit:
+    case InputEvent::Kind::Cancel: {
+        SetFocus(nullptr);
+    } break;
+    }
+}
+
+void UiSystem::PointerDown(App& app, Node* receiver, Point2 p)
+{
+    if (InputField* f = focused(); f != nullptr && (receiver == nullptr || &f->node() != receiver)) {
+        SetFocus(nullptr);
+    }
+    pressing_ = false;
+    if (receiver == nullptr || !Interactable(*receiver)) {
+        return;
+    }
+    press_ = Press{receiver, TokenOf(*receiver), p, p, false, nullptr, {}};
+    pressing_ = true;
+    const PointerEvent pe{p, {0, 0}};
+    Send(app, *receiver, [&](Component& c) { c.OnPointerDown(pe); });
+}
+
+void UiSystem::PointerMove(App& app, Point2 p)
+{
+    if (!PressAlive()) {
+        return;
+    }
+    const Point2 delta = p - press_.last;
+    press_.last = p;
+    Node& node = *press_.node;
+    if (!press_.scrolling) {
+        bool ownsDrag = false;
+        for (const auto& c : node.components()) {
+            ownsDrag = ownsDrag || (!c->destroyed() && c->HandlesDrag());
+        }
+        ScrollView* scroll = ownsDrag ? nullptr : ScrollAround(&node);
+        if (scroll != nullptr && scroll->node().GetComponent<ScrollView>() != nullptr &&
+            (p - press_.start).Length() > kDragThreshold && &scroll->node() != &node) {
+            // The press turns into a scroll: the widget is released without a click.
+            press_.scrolling = true;
+            press_.scroll = scroll;
+            press_.scrollAlive = scroll->LifeToken();
+            const PointerEvent up{p, {0, 0}};
+            Send(app, node, [&](Component& c) { c.OnPointerUp(up); });
+            scroll->ScrollBy((p - press_.start).y);
+            return;
+        }
+    }
+    const PointerEvent pe{p, delta};
+    if (press_.scrolling) {
+        if (!press_.scrollAlive.expired()) {
+            press_.scroll->ScrollBy(delta.y);
+        }
+        return;
+    }
+    Send(app, node, [&](Component& c) { c.OnDrag(pe); });
+}
+
+void UiSystem::PointerUp(App& app, Node* receiver, Point2 p)
+{
+    if (!PressAlive()) {
+        pressing_ = false;
+        return;
+    }
+    pressing_ = false;
+    if (press_.scrolling) {
+        return;
+    }
+    Node& node = *press_.node;
+    const PointerEvent pe{p, {0, 0}};
+    Send(app, node, [&](Component& c) { c.OnPointerUp(pe); });
+    if (receiver == &node && !press_.alive.expired() && Interactable(node)) {
+        Send(app, node, [&](Component& c) { c.OnPointerClick(pe); });
+    }
+}
+
+InputField* UiSystem::focused() const { return focusedAlive_.expired() ? nullptr : focused_; }
+
+void UiSystem::SetFocus(InputField* field)
+{
+    InputField* old = focused();
+    if (old == field) {
+        return;
+    }
+    focused_ = field;
+    focusedAlive_ = field != nullptr ? field->LifeToken() : std::weak_ptr<int>{};
+    if (old != nullptr) {
+        old->focused_ = false;
+        old->onEndEdit.Invoke(old->text());
+    }
+    if (field != nullptr) {
+        field->focused_ = true;
+    }
+}
+
+void UiSystem::Layout()
+{
+    App& app = App::current();
+    // Children first, so that a list that fits its rows is measured before
+    // the list that holds it.
+    std::function<void(Node&)> visit = [&](Node& node) {
+        for (const auto& child : node.children()) {
+            if (child->activeSelf()) {
+                visit(*child);
+            }
+        }
+        if (auto* group = node.GetComponent<LayoutGroup>()) {
+            group->Apply();
+        }
+        if (auto* scroll = node.GetComponent<ScrollView>()) {
+            scroll->Clamp();
+        }
+    };
+    visit(app.scene().root());
+    visit(app.appRoot());
+}
+
+void UiSystem::SceneLoaded(Scene&) { Layout(); }
+
+void UiSystem::SceneUnloading(Scene&)
+{
+    pressing_ = false;
+    focused_ = nullptr;
+    focusedAlive_.reset();
+}
+
+}  // namespace engine

@@ -1,3 +1,103 @@
-#include "engine/backend/window.h"
+// The game executable: the window by default, or a headless run that can
+// save a frame as PNG (pennantry --headless --scene NAME --frames N
+// --screenshot FILE.png).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
-int main() { return engine::RunWindow("Pennantry"); }
+#include "engine/backend/software_canvas.h"
+#include "engine/backend/window.h"
+#include "engine/core/data_folder.h"
+#include "engine/core/log.h"
+#include "engine/scene/app.h"
+#include "screens/common/scene_table.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string scene;
+    int frames = 1;
+    std::string screenshot;
+};
+
+int Usage(const char* why)
+{
+    std::fprintf(stderr,
+                 "pennantry: %s\n"
+                 "usage: pennantry [--scene NAME]\n"
+                 "       pennantry --headless [--scene NAME] [--frames N] [--screenshot FILE.png]\n",
+                 why);
+    return 64;
+}
+
+bool ParseFrames(std::string_view text, int& out)
+{
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    out = std::atoi(std::string(text).c_str());
+    return out >= 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--scene" && hasValue) {
+            options.scene = argv[++i];
+        } else if (arg == "--frames" && hasValue) {
+            if (!ParseFrames(argv[++i], options.frames)) {
+                return Usage("--frames takes a whole number from 1 to 999999");
+            }
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
+        } else {
+            return Usage(("unknown or incomplete option '" + std::string(arg) + "'").c_str());
+        }
+    }
+    if (!options.screenshot.empty() && !options.headless) {
+        return Usage("--screenshot needs --headless");
+    }
+
+    engine::App app;
+    app.SetCatchErrors(true);
+    pennantry::RegisterScenes(app);
+    const std::string first = options.scene.empty() ? pennantry::FirstScene(app) : options.scene;
+    if (!app.HasScene(first)) {
+        std::string known;
+        for (const auto& name : app.SceneNames()) {
+            known += " \"" + name + "\"";
+        }
+        std::fprintf(stderr, "pennantry: no scene named \"%s\"; scenes:%s\n", first.c_str(), known.c_str());
+        return 64;
+    }
+    app.LoadSceneNow(first);
+
+    if (!options.headless) {
+        // The game keeps its debug log in the data folder.
+        try {
+            engine::SetLogFile(engine::DataPath("pennantry.log").string().c_str());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "pennantry: the log stays on stderr (%s)\n", e.what());
+        }
+        return engine::RunWindow(app);
+    }
+    app.RunFrames(options.frames);
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!engine::RenderToPng(app, options.screenshot, error)) {
+            std::fprintf(stderr, "pennantry: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("%s\n", options.screenshot.c_str());
+    }
+    return 0;
+}

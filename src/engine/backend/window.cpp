@@ -3,44 +3,177 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <memory>
+
+#include "engine/audio/audio_output.h"
+#include "engine/backend/mixer_output.h"
+#include "engine/backend/sdl_painter.h"
+#include "engine/backend/software_canvas.h"
+#include "engine/gfx/canvas.h"
+#include "engine/scene/app.h"
+#include "engine/ui/draw_tree.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
+namespace {
+constexpr int kMaxFramesPerTick = 5;
 
-int RunWindow(const char* title)
+void Queue(App& app, InputEvent::Kind kind, float x, float y)
+{
+    app.QueueInput(InputEvent{kind, {x, y}, {}, nullptr});
+}
+
+// Hands SDL's events to the app; false once the window should close.
+bool Pump(App& app)
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                Queue(app, InputEvent::Kind::PointerDown, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                Queue(app, InputEvent::Kind::PointerUp, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            Queue(app, InputEvent::Kind::PointerMove, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            Queue(app, InputEvent::Kind::Scroll, 0, static_cast<float>(e.wheel.y) * 40.0f);
+            break;
+        case SDL_TEXTINPUT:
+            app.QueueInput(InputEvent{InputEvent::Kind::Text, {}, e.text.text, nullptr});
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                Queue(app, InputEvent::Kind::Backspace, 0, 0);
+            } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                Queue(app, InputEvent::Kind::Submit, 0, 0);
+            } else if (e.key.keysym.sym == SDLK_ESCAPE) {
+                Queue(app, InputEvent::Kind::Cancel, 0, 0);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                app.SetFocus(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                app.SetFocus(false);
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            app.SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            app.SetPaused(false);
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+int RunWindow(App& app, const WindowOptions& options)
 {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "pennantry: no display available (%s)\n", SDL_GetError());
         return 2;
     }
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window == nullptr) {
-        std::fprintf(stderr, "pennantry: cannot open a window (%s)\n", SDL_GetError());
+    // Without a display SDL may fall back to a driver that shows nothing;
+    // unless someone asked for it, that is no display at all.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        std::fprintf(stderr, "pennantry: no display available (only SDL's \"%s\" video driver); "
+                             "use --headless --screenshot FILE.png to render without one\n",
+                     std::string(driver).c_str());
         SDL_Quit();
         return 2;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    bool running = true;
-    while (running) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_QUIT) {
-                running = false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        std::fprintf(stderr, "pennantry: no display available (%s)\n", SDL_GetError());
+        SDL_Quit();
+        return 2;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        std::fprintf(stderr, "pennantry: cannot draw in the window (%s)\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 2;
+    }
+    // Letterboxing: the canvas keeps its shape in any window.
+    SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
+    int code = 0;
+    {
+        std::unique_ptr<SdlPainter> painter;
+        try {
+            painter = std::make_unique<SdlPainter>(renderer);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            code = 1;
+        }
+        if (painter) {
+            std::unique_ptr<AudioOutput> previousAudio;
+            if (auto mixer = MixerOutput::Open()) {
+                previousAudio = SetAudioOutput(std::move(mixer));
             }
+            UiSystem& ui = app.system<UiSystem>();
+            DrawList list;
+            const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+            Uint64 last = SDL_GetPerformanceCounter();
+            double pending = kFrameSeconds;  // the first frame at once
+            bool typing = false;
+            while (Pump(app) && !app.quitRequested()) {
+                const Uint64 now = SDL_GetPerformanceCounter();
+                pending += static_cast<double>(now - last) / frequency;
+                last = now;
+                int ran = 0;
+                while (pending >= kFrameSeconds && ran < kMaxFramesPerTick) {
+                    app.RunFrame();
+                    pending -= kFrameSeconds;
+                    ++ran;
+                }
+                if (ran == kMaxFramesPerTick) {
+                    pending = 0;  // too far behind: drop the rest rather than spiral
+                }
+                const bool wantsText = ui.focused() != nullptr;
+                if (wantsText != typing) {
+                    typing = wantsText;
+                    typing ? SDL_StartTextInput() : SDL_StopTextInput();
+                }
+                if (ran > 0) {
+                    list.Clear();
+                    BuildDrawList(app, list);
+                    painter->Paint(list, SoftwareCanvas::kBackground);
+                    SDL_RenderPresent(renderer);
+                } else {
+                    SDL_Delay(1);
+                }
+            }
+            SetAudioOutput(std::move(previousAudio));
         }
-        if (renderer != nullptr) {
-            SDL_SetRenderDrawColor(renderer, 24, 64, 40, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        }
-        SDL_Delay(16);
     }
-    if (renderer != nullptr) {
-        SDL_DestroyRenderer(renderer);
-    }
+    SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return code;
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/gfx/camera.h"
 #include "engine/gfx/canvas.h"
+#include "engine/gfx/world_view.h"
 #include "engine/scene/app.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_tree.h"
@@ -58,8 +60,12 @@ void CollectField(const Node& node, std::vector<const Drawable*>& out)
 }
 }  // namespace
 
-void BuildDrawList(const App& app, DrawList& list)
+void BuildDrawList(App& app, DrawList& list)
 {
+    // The field is seen through the camera that draws this frame.
+    if (const Camera* camera = Camera::Current(app)) {
+        CurrentWorldView() = WorldView{camera->Center(), camera->PixelsPerUnit()};
+    }
     std::vector<const Drawable*> field;
     for (Node* root : WorldRoots(app)) {
         CollectField(*root, field);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/gfx/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Executes draw lists on an SDL renderer (a window's, or the software one of
+// a headless screenshot). Sprites become textures once per sprite and
+// material version, texts once per string and size; nothing is redrawn by
+// code per frame. Owns its textures and fonts; make one per renderer.
+class SdlPainter {
+public:
+    // Throws std::runtime_error when the font cannot be opened.
+    explicit SdlPainter(SDL_Renderer* renderer);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // Clears to `background` and draws the list on the 1280 x 720 canvas.
+    void Paint(const DrawList& list, Color background);
+    size_t cachedTextures() const { return sprites_.size() + texts_.size(); }
+
+private:
+    struct SpriteTexture {
+        SpriteRef keep;  // holds the sprite so its address stays unique
+        unsigned version = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        uint64_t lastUsed = 0;
+    };
+    using TextKey = std::tuple<std::string, int, bool, int, int>;
+
+    SDL_Texture* SpriteTextureFor(const DrawCommand& cmd);
+    const TextTexture* TextTextureFor(const DrawCommand& cmd);
+    TTF_Font* Font(int size, bool bold);
+    void DrawSprite(const DrawCommand& cmd);
+    void DrawText(const DrawCommand& cmd);
+    void DrawLine(const DrawCommand& cmd);
+    void ApplyClip();
+    void EvictTexts();
+
+    SDL_Renderer* renderer_;
+    std::string regularPath_;
+    std::string boldPath_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::pair<const Sprite*, const Material*>, SpriteTexture> sprites_;
+    std::map<TextKey, TextTexture> texts_;
+    std::vector<Rect> clips_;
+    uint64_t frame_ = 0;
+};
+
+// SDL_ttf is started once per process (and stays up).
+void EnsureTtf();
+
+}  // namespace engine

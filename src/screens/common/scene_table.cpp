@@ -1,0 +1,19 @@
+#include "screens/common/scene_table.h"
+
+#include "engine/scene/app.h"
+#include "screens/common/scene_names.h"
+#include "screens/common/test_scene.h"
+
+namespace pennantry {
+
+void RegisterScenes(engine::App& app)
+{
+    app.RegisterScene(scenes::kTest, BuildTestScene);
+}
+
+std::string FirstScene(const engine::App& app)
+{
+    return app.HasScene(scenes::kHome) ? scenes::kHome : scenes::kTest;
+}
+
+}  // namespace pennantry

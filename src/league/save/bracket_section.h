@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/save/team_index.h"
+#include "league/tournament.h"
+
+// Section 12: the round, the champion's fixed code and the entries of the five
+// bracket lists, the three parts joined by "|?|", the entries ("CODE,seed,alive")
+// by "|". A bracket without a champion yet writes an empty champion, read back
+// as none. The league writes the section only in the post-season and offseason.
+namespace pennantry::save {
+
+struct BracketImage {
+    // Unknown or missing names keep the round.
+    std::optional<Round> round;
+    // False when the section stops before the champion: the champion stays
+    // and the lists stay empty.
+    bool hasChampion = false;
+    Team* champion = nullptr;
+    std::vector<TournamentEntryPtr> EVRQuarterFinals;
+    std::vector<TournamentEntryPtr> EVRSemiFinals;
+    std::vector<TournamentEntryPtr> WVRQuarterFinals;
+    std::vector<TournamentEntryPtr> WVRSemiFinals;
+    std::vector<TournamentEntryPtr> finals;
+};
+
+void WriteBracket(std::string& out, const Tournament& bracket);
+// `liveRound` is the round the bracket keeps when the file names none. The
+// entries are none at all (a bracket not built yet) or exactly the round's.
+BracketImage ReadBracket(std::string_view section, const TeamIndex& index, Round liveRound);
+// Five new lists, then the image's round, champion and entries.
+void ApplyBracket(const BracketImage& image, Tournament& bracket);
+
+}  // namespace pennantry::save

@@ -1,0 +1,270 @@
+#include "league/save/state_sections.h"
+
+#include "league/save/save_format.h"
+#include "league/save/save_names.h"
+
+namespace pennantry::save {
+
+namespace {
+
+using State = FranchiseManager::FranchiseState;
+using SubState = FranchiseManager::FranchiseSubState;
+
+constexpr size_t kManagerFields = 20;
+
+}  // namespace
+
+void WriteSettings(std::string& out, const PennantrySettings& s)
+{
+    FieldWriter(out)
+        .Name(EnumName(s.leagueType, kLeagueTypeNames)).Int(s.Innings).Bool(s.Injuries).Bool(s.Sound).Bool(s.Music)
+        .Name(EnumName(s.difficulty, kDifficultyNames)).Bool(s.tradesAllowed).Bool(s.quickCounts)
+        .Bool(s.commissionerMode);
+}
+
+void ReadSettings(std::string_view section, PennantrySettings& s)
+{
+    FieldReader r(section, SectionPlace(kSettingsSection), 9);
+    // Unknown names keep the setting as it was.
+    s.leagueType = EnumFromName<PennantrySettings::LeagueType>(r.Raw("leagueType"), kLeagueTypeNames).value_or(s.leagueType);
+    s.Innings = r.Raw("Innings") == "6" ? 6 : 9;
+    s.Injuries = r.Bool("Injuries");
+    s.Sound = r.Bool("Sound");
+    s.Music = r.Bool("Music");
+    s.difficulty = EnumFromName<PennantrySettings::Difficulty>(r.Raw("difficulty"), kDifficultyNames).value_or(s.difficulty);
+    s.tradesAllowed = r.Bool("tradesAllowed");
+    s.quickCounts = r.Bool("quickCounts");
+    s.commissionerMode = r.Bool("commissionerMode");
+}
+
+void WriteManager(std::string& out, const GeneralManager& gm)
+{
+    FieldWriter(out)
+        .Text(gm.fname).Text(gm.lname).Int(gm.wins).Int(gm.losses).Int(gm.championships).Int(gm.playoffs)
+        .Int(gm.runDif).Int(gm.gamesPlayed).Int(gm.simmedGames).Int(gm.seasons).Int(gm.RS).Int(gm.RA).Int(gm.hits)
+        .Int(gm.walks).Int(gm.homers).Int(gm.atbats).Int(gm.sb).Int(gm.doubles).Int(gm.triples).Int(gm.bb);
+    if (gm.gameResults.empty()) {
+        return;
+    }
+    // The fields' last "," stays when result lines follow.
+    out += kFieldSep;
+    out += kGmSep;
+    ListWriter lines(out, kFieldSep);
+    for (const std::string& line : gm.gameResults) {
+        lines.Next();
+        AppendCleanText(out, line);
+    }
+}
+
+void ReadManager(std::string_view section, GeneralManager& gm)
+{
+    const size_t cut = section.find(kGmSep);
+    std::string_view fields = section.substr(0, cut);
+    const bool hasLines = cut != std::string_view::npos;
+    SavePlace place = SectionPlace(kManagerSection);
+    if (hasLines) {
+        if (!fields.ends_with(kFieldSep)) {
+            throw SaveFormatError(place, "needs a \",\" before \"|GM_SEP|\"");
+        }
+        fields.remove_suffix(kFieldSep.size());
+    }
+    FieldReader r(fields, place, kManagerFields);
+    gm.fname = r.Text("fname");
+    gm.lname = r.Text("lname");
+    gm.wins = r.Int("wins");
+    gm.losses = r.Int("losses");
+    gm.championships = r.Int("championships");
+    gm.playoffs = r.Int("playoffs");
+    gm.runDif = r.Int("runDif");
+    gm.gamesPlayed = r.Int("gamesPlayed");
+    gm.simmedGames = r.Int("simmedGames");
+    gm.seasons = r.Int("seasons");
+    gm.RS = r.Int("RS");
+    gm.RA = r.Int("RA");
+    gm.hits = r.Int("hits");
+    gm.walks = r.Int("walks");
+    gm.homers = r.Int("homers");
+    gm.atbats = r.Int("atbats");
+    gm.sb = r.Int("sb");
+    gm.doubles = r.Int("doubles");
+    gm.triples = r.Int("triples");
+    gm.bb = r.Int("bb");
+    gm.gameResults.clear();
+    if (hasLines) {
+        for (const std::string_view line : Split(section.substr(cut + kGmSep.size()), kFieldSep)) {
+            gm.gameResults.emplace_back(line);
+        }
+    }
+}
+
+void WriteCurrency(std::string& out, const Bytes& b)
+{
+    FieldWriter(out).Int(b.bytes).Int(b.bytesEarned).Int(b.bytesSpent).Int(b.bytesPurchased);
+}
+
+void ReadCurrency(std::string_view section, Bytes& b)
+{
+    FieldReader r(section, SectionPlace(kCurrencySection), 4);
+    b.bytes = r.Int("bytes");
+    b.bytesEarned = r.Int("bytesEarned");
+    b.bytesSpent = r.Int("bytesSpent");
+    b.bytesPurchased = r.Int("bytesPurchased");
+}
+
+void WriteFranchise(std::string& out, const FranchiseManager& fm)
+{
+    FieldWriter(out)
+        .Bool(fm.tradeDeadline).Int(fm.year).Int(fm.currentDay).Name(EnumName(fm.state, kFranchiseStateNames))
+        .Name(EnumName(fm.substate, kFranchiseSubStateNames));
+}
+
+FranchiseImage ReadFranchise(std::string_view section)
+{
+    FieldReader r(section, SectionPlace(kFranchiseSection), 5);
+    FranchiseImage image;
+    image.tradeDeadline = r.Bool("tradeDeadline");
+    image.year = r.Int("year");
+    image.currentDay = r.IntIn("currentDay", 0, 20);
+    image.state = r.Text("state");
+    image.substate = r.Text("substate");
+    return image;
+}
+
+namespace {
+
+struct RestoredState {
+    State state;
+    SubState substate;
+    bool announce = false;
+};
+
+RestoredState Restore(const FranchiseImage& image, State state, SubState substate)
+{
+    const auto named = EnumFromName<State>(image.state, kFranchiseStateNames);
+    if (!named || *named == State::New) {
+        return {state, substate};
+    }
+    switch (*named) {
+    case State::tradeDeadline: return {State::regularSeason, SubState::pregame};
+    case State::offSeason: {
+        // Only the offseason's own steps are taken from the file.
+        const auto sub = EnumFromName<SubState>(image.substate, kFranchiseSubStateNames);
+        const bool own = sub && *sub != SubState::pregame && *sub != SubState::postgame;
+        return {State::offSeason, own ? *sub : substate};
+    }
+    case State::draft: return {State::draft, SubState::draft};
+    case State::international: return {State::international, SubState::pregame, true};
+    default: return {*named, SubState::pregame};
+    }
+}
+
+}  // namespace
+
+State StateAfterRestore(const FranchiseImage& image, State current)
+{
+    return Restore(image, current, SubState::pregame).state;
+}
+
+void ApplyFranchise(const FranchiseImage& image, FranchiseManager& fm)
+{
+    fm.tradeDeadline = image.tradeDeadline;
+    fm.year = image.year;
+    fm.currentDay = image.currentDay;
+    const RestoredState restored = Restore(image, fm.state, fm.substate);
+    fm.state = restored.state;
+    if (restored.announce) {
+        // Entering the international state has no entry actions; it is announced.
+        FranchiseManager::OnFranchiseStateChanged.Invoke(restored.state);
+    }
+    fm.substate = restored.substate;
+}
+
+void WriteMorale(std::string& out, const TeamMorale& m)
+{
+    FieldWriter(out)
+        .Int(m.practice_facilities).Int(m.locker_facilities).Int(m.stadium_facilities).Int(m.rehab_facilities)
+        .Int(m.morale);
+}
+
+void ReadMorale(std::string_view section, TeamMorale& m)
+{
+    FieldReader r(section, SectionPlace(kMoraleSection), 5);
+    m.practice_facilities = r.Int("practice_facilities");
+    m.locker_facilities = r.Int("locker_facilities");
+    m.stadium_facilities = r.Int("stadium_facilities");
+    m.rehab_facilities = r.Int("rehab_facilities");
+    m.morale = r.Int("morale");
+}
+
+void WriteFanbase(std::string& out, const Fanbase& f)
+{
+    FieldWriter(out).Int(f.ticketPrices).Int(f.sodaPrices).Int(f.hotdogPrices).Int(f.beerPrices).Int(f.morale);
+}
+
+void ReadFanbase(std::string_view section, Fanbase& f)
+{
+    FieldReader r(section, SectionPlace(kFanbaseSection), 5);
+    // Prices outside 1 to 10 have no fan points: the meter's formulas refuse them.
+    f.ticketPrices = r.IntIn("ticketPrices", 1, 10);
+    f.sodaPrices = r.IntIn("sodaPrices", 1, 10);
+    f.hotdogPrices = r.IntIn("hotdogPrices", 1, 10);
+    f.beerPrices = r.IntIn("beerPrices", 1, 10);
+    f.morale = r.Int("morale");
+}
+
+void WriteOwner(std::string& out, const TeamOwnerSupport& o)
+{
+    FieldWriter(out)
+        .Int(o.support).Int(o.daysSinceLastPayrollRequest).Bool(o.payrollHasIncreasedThisSeason).Int(o.payroll)
+        .Int(o.morale);
+}
+
+void ReadOwner(std::string_view section, TeamOwnerSupport& o)
+{
+    FieldReader r(section, SectionPlace(kOwnerSection), 5);
+    o.support = r.Int("support");
+    o.daysSinceLastPayrollRequest = r.Int("daysSinceLastPayrollRequest");
+    o.payrollHasIncreasedThisSeason = r.Bool("payrollHasIncreasedThisSeason");
+    o.payroll = r.Int("payroll");
+    o.morale = r.Int("morale");
+}
+
+void WriteAchievements(std::string& out, const Achievements& a)
+{
+    // careerHits stands before careerStrikeouts here, unlike the record's order.
+    FieldWriter(out)
+        .Int(a.hitsPG_10).Int(a.runsPG_10).Int(a.strikeoutsPG_10).Int(a.stolenBasesPG_5).Int(a.walksPG_7)
+        .Int(a.doublesPG_5).Int(a.triplesPG_3).Int(a.homersPG4).Int(a.homersSeason).Int(a.strikeoutsSeason)
+        .Int(a.hitsSeason).Int(a.grandslam).Int(a.foulPoleHomer).Int(a.noHitter).Int(a.perfectGame)
+        .Int(a.careerHomers).Int(a.careerHits).Int(a.careerStrikeouts).Int(a.careerStolenBases).Int(a.playoffWin)
+        .Int(a.championshipWin).Int(a.perfectSeason);
+}
+
+void ReadAchievements(std::string_view section, Achievements& a)
+{
+    FieldReader r(section, SectionPlace(kAchievementsSection), 22);
+    a.hitsPG_10 = r.Int("hitsPG_10");
+    a.runsPG_10 = r.Int("runsPG_10");
+    a.strikeoutsPG_10 = r.Int("strikeoutsPG_10");
+    a.stolenBasesPG_5 = r.Int("stolenBasesPG_5");
+    a.walksPG_7 = r.Int("walksPG_7");
+    a.doublesPG_5 = r.Int("doublesPG_5");
+    a.triplesPG_3 = r.Int("triplesPG_3");
+    a.homersPG4 = r.Int("homersPG4");
+    a.homersSeason = r.Int("homersSeason");
+    a.strikeoutsSeason = r.Int("strikeoutsSeason");
+    a.hitsSeason = r.Int("hitsSeason");
+    a.grandslam = r.Int("grandslam");
+    a.foulPoleHomer = r.Int("foulPoleHomer");
+    a.noHitter = r.Int("noHitter");
+    a.perfectGame = r.Int("perfectGame");
+    a.careerHomers = r.Int("careerHomers");
+    a.careerHits = r.Int("careerHits");
+    a.careerStrikeouts = r.Int("careerStrikeouts");
+    a.careerStolenBases = r.Int("careerStolenBases");
+    a.playoffWin = r.Int("playoffWin");
+    a.championshipWin = r.Int("championshipWin");
+    a.perfectSeason = r.Int("perfectSeason");
+}
+
+}  // namespace pennantry::save

@@ -27,6 +27,9 @@ class Shape {
 public:
     enum class Kind { Box, Circle };
 
+    // An empty box at the origin.
+    Shape() = default;
+
     // A box of full `size` centred on `center`, turned counter-clockwise by
     // `angleRadians`. Negative sizes are taken by magnitude.
     static Shape Box(Vec2 center, Vec2 size, float angleRadians = 0);
@@ -52,7 +55,6 @@ public:
     float Thickness() const;
 
 private:
-    Shape() = default;
     void ComputeBounds();
 
     Kind kind_ = Kind::Box;

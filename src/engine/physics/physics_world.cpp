@@ -325,21 +325,32 @@ void PhysicsWorld::CollectLive()
 void PhysicsWorld::FindPairs()
 {
     current_.clear();
-    // live_ is in creation order, so pairs come out sorted by (older, newer).
+    // Static colliders never meet each other, so only pairs with a moving
+    // one are tested: each moving collider against every later one and
+    // every static one.
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         const LiveEntry& a = live_[i];
-        for (size_t j = i + 1; j < n; ++j) {
+        if (a.isStatic) {
+            continue;
+        }
+        for (size_t j = 0; j < n; ++j) {
             const LiveEntry& b = live_[j];
-            if ((a.isStatic && b.isStatic) || (a.bodyIndex != 0 && a.bodyIndex == b.bodyIndex)) {
+            if (j == i || (!b.isStatic && j < i) || (a.bodyIndex != 0 && a.bodyIndex == b.bodyIndex)) {
                 continue;
             }
             if (!a.bounds.Overlaps(b.bounds) || !a.shape->Overlaps(*b.shape)) {
                 continue;
             }
-            current_.push_back({a.sequence, b.sequence, a.slot, b.slot});
+            if (a.sequence < b.sequence) {
+                current_.push_back({a.sequence, b.sequence, a.slot, b.slot});
+            } else {
+                current_.push_back({b.sequence, a.sequence, b.slot, a.slot});
+            }
         }
     }
+    std::sort(current_.begin(), current_.end(),
+              [](const Pair& x, const Pair& y) { return x.seqA != y.seqA ? x.seqA < y.seqA : x.seqB < y.seqB; });
 }
 
 void PhysicsWorld::Diff()

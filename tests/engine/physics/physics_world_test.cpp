@@ -89,6 +89,18 @@ TEST_F(PhysicsWorldTest, ExitsComeBeforeEntersAndEachInCreationOrder)
     (void)a;
 }
 
+TEST_F(PhysicsWorldTest, OrderFollowsCreationWhateverIsStatic)
+{
+    Box("ball", {0, 0});
+    Box("zone", {0, 0}, {1, 1}, true);
+    Box("fielder", {0, 0});
+    Box("base", {0, 0}, {1, 1}, true);
+    world.Step();
+    EXPECT_EQ(TakeLog(), (Log{"ball enter zone", "zone enter ball", "ball enter fielder", "fielder enter ball",
+                              "ball enter base", "base enter ball", "zone enter fielder", "fielder enter zone",
+                              "fielder enter base", "base enter fielder"}));
+}
+
 TEST_F(PhysicsWorldTest, StaticCollidersNeverMeetEachOther)
 {
     Box("wall", {0, 0}, {1, 1}, true);

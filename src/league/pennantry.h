@@ -52,6 +52,11 @@ public:
     // when there is none (every saved code must be present).
     Team& TeamForCode(std::string_view ogLocCode) const;
 
+    /* season */
+    // Builds the season schedule of both leagues, then writes its snapshot
+    // key ("schedule") through the installed save service (pennantry_schedule.cpp).
+    void CreatePennantrySchedule();
+
     /* the user team's meters: the one set that is saved and that the rules use */
     // Null while no user team is chosen.
     TeamMorale* morale() const { return userTeam != nullptr ? &userTeam->morale : nullptr; }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "league/create_team_players.h"
+#include "league/division.h"
+#include "league/league.h"
+#include "league/pennantry.h"
+#include "league/team.h"
+
+namespace pennantry::testing {
+
+// A league root with the league's shape built in code (two leagues of four
+// divisions of four teams, codes "E00".."E33" and "W00".."W33" by division
+// and place), so a test does not depend on the league file.
+inline void BuildTestLeague(Pennantry& pny)
+{
+    for (League* league : {&pny.EVR, &pny.WVR}) {
+        const char prefix = league == &pny.EVR ? 'E' : 'W';
+        for (int d = 0; d < 4; ++d) {
+            Division& division = pny.NewDivision(*league);
+            division.division_name = std::string(1, prefix) + "-div-" + std::to_string(d);
+            for (int t = 0; t < 4; ++t) {
+                Team& team = pny.NewTeam();
+                team.ogLocCode = std::string(1, prefix) + std::to_string(d) + std::to_string(t);
+                team.location_code = team.ogLocCode;
+                team.OgLocation = "Team " + team.ogLocCode;
+                team.location = team.OgLocation;
+                team.league = league;
+                team.division = &division;
+                division.teams.push_back(&team);
+            }
+        }
+    }
+    pny.LoadTeamsDict();
+}
+
+// A test league whose generator is attached to it.
+struct TestLeague {
+    TestLeague()
+    {
+        BuildTestLeague(pny);
+        CreateTeamPlayers::Instance().Attach(pny);
+    }
+    ~TestLeague()
+    {
+        // The process-wide generator must not keep pointing at a dead league.
+        if (generator().pny == &pny) {
+            generator().pny = nullptr;
+            generator().settings = nullptr;
+        }
+    }
+    TestLeague(const TestLeague&) = delete;
+    TestLeague& operator=(const TestLeague&) = delete;
+
+    CreateTeamPlayers& generator() { return CreateTeamPlayers::Instance(); }
+
+    Pennantry pny;
+};
+
+}  // namespace pennantry::testing

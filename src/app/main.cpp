@@ -3,6 +3,7 @@
 // --screenshot FILE.png).
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
+#include "league/league_file.h"
 #include "screens/common/scene_table.h"
 
 namespace {
@@ -65,6 +67,15 @@ int main(int argc, char** argv)
     }
     if (!options.screenshot.empty() && !options.headless) {
         return Usage("--screenshot needs --headless");
+    }
+
+    // The league file is checked at start-up: a broken one stops the game
+    // with the file and line at fault.
+    try {
+        pennantry::ReadLeagueFile(pennantry::DefaultLeagueFilePath());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pennantry: %s\n", e.what());
+        return 1;
     }
 
     engine::App app;

@@ -66,12 +66,14 @@ void Pennantry::FindUserTeam()
 
 void Pennantry::LoadTeamsDict()
 {
-    teamsDict.clear();
+    // Built aside so that a clash leaves the index as it was.
+    std::map<std::string, Team*, std::less<>> dict;
     for (Team* t : teams) {
-        if (!teamsDict.emplace(t->ogLocCode, t).second) {
+        if (!dict.emplace(t->ogLocCode, t).second) {
             throw std::runtime_error("two teams share the code '" + t->ogLocCode + "'");
         }
     }
+    teamsDict = std::move(dict);
 }
 
 void Pennantry::sortTeamOverall()

@@ -44,8 +44,11 @@ TEST_F(PennantryTest, TeamsDictKeepsTheFixedCodeAfterARename)
 
 TEST_F(PennantryTest, TwoTeamsWithOneCodeAreAnError)
 {
+    const std::string code = pny.teams[7]->ogLocCode;
     pny.teams[7]->ogLocCode = pny.teams[2]->ogLocCode;
     EXPECT_THROW(pny.LoadTeamsDict(), std::runtime_error);
+    EXPECT_EQ(&pny.TeamForCode(code), pny.teams[7]);  // the index is kept as it was
+    EXPECT_EQ(pny.teamsDict.size(), 32u);
 }
 
 TEST_F(PennantryTest, SortTeamOverallRanksHighestFirst)

@@ -101,6 +101,7 @@ struct Ballpark {
     std::array<engine::Shape, 2> foulLines;   // left, right: just outside the chalk
     std::array<engine::Shape, 2> poles;       // left, right
     std::vector<engine::Shape> outOfBounds;   // the stands along foul territory and the backstop
+    std::vector<engine::Vec2> standsLine;     // their inner edge: left far end, behind home, right far end
 
     // The five home-run distance markers in the order LF, LCF, CF, RCF, RF.
     std::vector<const FenceMark*> Markers() const;

@@ -131,8 +131,8 @@ void BuildFoulSide(Ballpark& park, const BoundarySettings& s)
     const Vec2 backPoint = home + Vec2{0, -back};
     const Vec2 leftCorner = Intersect(leftBase, leftDir, backPoint, {1, 0});
     const Vec2 rightCorner = Intersect(rightBase, rightDir, backPoint, {1, 0});
-    const std::vector<Vec2> stands = {leftBase + leftDir * reach, leftCorner, rightCorner, rightBase + rightDir * reachRight};
-    park.outOfBounds = Bands(stands, home, [&](size_t) { return s.lineThickness; });
+    park.standsLine = {leftBase + leftDir * reach, leftCorner, rightCorner, rightBase + rightDir * reachRight};
+    park.outOfBounds = Bands(park.standsLine, home, [&](size_t) { return s.lineThickness; });
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ public:
     /* league creation */
     // Every team's roster, in league order: the user team's by the user row
     // (and it becomes the root's `userTeam`), the others by difficulty; each
-    // team is then initialised (Team::Init). The franchise start follows
-    // (see GenerateNewLeague).
+    // team is then initialised (Team::Init). The players' first season lines
+    // carry the new franchise's year (kNewFranchiseYear), whatever league was
+    // open before. The franchise start follows (see GenerateNewLeague).
     void CreateTeams();
     void CreateTeamRoster(Team& team);
     void CreateOpponentRoster(Team& team);

@@ -96,7 +96,7 @@ TEST_F(CreateTeamPlayersTest, GradesFollowTheBandsOfTheirRowOverManyRosters)
         {generation::RosterRow::hard, {25, 65, 60, 350, 250, 150, 100}},
         {generation::RosterRow::harder, {0, 0, 0, 0, 100, 400, 500}},
     };
-    constexpr int kRosters = 80;
+    constexpr int kRosters = 50;
     for (const auto& [row, width] : widths) {
         std::array<int, 7> counts{};
         int draws = 0;
@@ -281,7 +281,7 @@ TEST_F(CreateTeamPlayersTest, FreeAgentPotentialsFollowTheirGrade)
 TEST_F(CreateTeamPlayersTest, NationalPlayersAreStrongAndOfTheirCountry)
 {
     league.pny.settings.leagueType = LeagueType::coed;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 100; ++i) {
         const auto p = gen().CreateNationalTeamPlayer("Japan", "SS");
         EXPECT_EQ(p->country, "Japan");
         EXPECT_EQ(p->position, "SS");

@@ -12,6 +12,7 @@
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
+#include "field/ballpark_loader.h"
 #include "league/league_file.h"
 #include "screens/common/scene_table.h"
 
@@ -69,10 +70,11 @@ int main(int argc, char** argv)
         return Usage("--screenshot needs --headless");
     }
 
-    // The league file is checked at start-up: a broken one stops the game
-    // with the file and line at fault.
+    // The league file and the ballparks are checked at start-up: a broken
+    // one stops the game with the file and line at fault.
     try {
         pennantry::ReadLeagueFile(pennantry::DefaultLeagueFilePath());
+        pennantry::Ballparks();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pennantry: %s\n", e.what());
         return 1;

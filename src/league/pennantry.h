@@ -57,6 +57,36 @@ public:
     // key ("schedule") through the installed save service (pennantry_schedule.cpp).
     void CreatePennantrySchedule();
 
+    /* saving and loading (league/save) */
+    // The whole league: the text file, then the snapshot (installed SaveService).
+    void SaveGame();
+    // The whole league as the text save holds it.
+    std::string GetSaveString() const;
+    void SaveSnapshot();
+    // Moves the slot's files to the name of the current code and year.
+    void UpdateFileName();
+    // Loads slot `n` from the file `fname`; the caller opens the hub. Throws
+    // SaveFormatError or engine::FileError on a fault, and then changes nothing.
+    void LoadGame(std::string_view n, std::string_view fname);
+    // Reads the slot's text again in place; throws as LoadGame.
+    void HotReload(std::string_view n, std::string_view fname);
+    // One section each: read into the league, or SaveFormatError and no change.
+    void ReloadSettings(std::string_view section);
+    void ReloadGM(std::string_view section);
+    void ReloadBytes(std::string_view section);
+    void ReloadFranchiseManager(std::string_view section);
+    void ReloadTeams(std::string_view section);
+    void ReloadDraftPicks(std::string_view section);
+    void ReloadSchedule(std::string_view section);
+    void ReloadTeamMorale(std::string_view section);
+    void ReloadFanbase(std::string_view section);
+    void ReloadOwner(std::string_view section);
+    void ReloadAchievements(std::string_view section);
+    void ReloadFreeAgents(std::string_view section);
+    void ReloadPlayoffs(std::string_view section);
+    // Fills `player` from one player record, or SaveFormatError and no change.
+    void ReloadPlayer(Player& player, std::string_view record) const;
+
     /* the user team's meters: the one set that is saved and that the rules use */
     // Null while no user team is chosen.
     TeamMorale* morale() const { return userTeam != nullptr ? &userTeam->morale : nullptr; }

@@ -292,7 +292,8 @@ TEST(FranchiseSection, StatesAreRestoredByTheirNames)
         {"offSeason", "retiredPlayers", S::offSeason, Sub::retiredPlayers},
         {"offSeason", "pregame", S::offSeason, Sub::awards},  // kept as it was
         {"draft", "pregame", S::draft, Sub::draft},
-        {"rosterFill", "draft", S::rosterFill, Sub::pregame},
+        {"rosterFill", "draft", S::rosterFill, Sub::draft},
+        {"rosterFill", "awards", S::rosterFill, Sub::pregame},
         {"New", "draft", S::postSeason, Sub::awards},  // nothing changes
         {"Holiday", "draft", S::postSeason, Sub::awards},
     };

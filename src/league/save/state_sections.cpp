@@ -153,6 +153,10 @@ RestoredState Restore(const FranchiseImage& image, State state, SubState substat
         return {State::offSeason, own ? *sub : substate};
     }
     case State::draft: return {State::draft, SubState::draft};
+    // The roster fill keeps the draft's substate until the new season; a load
+    // keeps it too, so that loading changes nothing.
+    case State::rosterFill:
+        return {State::rosterFill, image.substate == "draft" ? SubState::draft : SubState::pregame};
     case State::international: return {State::international, SubState::pregame, true};
     default: return {*named, SubState::pregame};
     }

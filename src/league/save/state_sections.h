@@ -47,7 +47,7 @@ FranchiseManager::FranchiseState StateAfterRestore(const FranchiseImage& image,
                                                    FranchiseManager::FranchiseState current);
 // Sets the year, day and deadline flag and restores the state from its names:
 // "tradeDeadline" becomes the regular season, "offSeason" keeps an unknown
-// substate, "international" is entered through UpdateFranchiseState (which
+// substate, "rosterFill" keeps the draft's substate, "international" is entered through UpdateFranchiseState (which
 // announces it), an unknown state changes nothing.
 void ApplyFranchise(const FranchiseImage& image, FranchiseManager& fm);
 

@@ -25,14 +25,23 @@ int RollIn(IntRange range, std::string_view draw)
 
 CreateTeamPlayers& CreateTeamPlayers::Instance()
 {
-    static CreateTeamPlayers generator;
-    return generator;
+    // Never destroyed: a league root that outlives it at exit still detaches.
+    static CreateTeamPlayers* generator = new CreateTeamPlayers();
+    return *generator;
 }
 
 void CreateTeamPlayers::Attach(Pennantry& league)
 {
     pny = &league;
     settings = &league.settings;
+}
+
+void CreateTeamPlayers::Detach(const Pennantry& league)
+{
+    if (pny == &league) {
+        pny = nullptr;
+        settings = nullptr;
+    }
 }
 
 PennantrySettings& CreateTeamPlayers::Settings() const

@@ -57,6 +57,8 @@ public:
 
     // Reads league type and difficulty from `league` from now on.
     void Attach(Pennantry& league);
+    // Forgets `league` if it is the one attached (the root does so as it goes).
+    void Detach(const Pennantry& league);
 
     /* league creation */
     // Every team's roster, in league order: the user team's by the user row

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "league/create_team_players.h"
 #include "league/franchise.h"
 
 namespace pennantry {
@@ -47,6 +48,8 @@ Pennantry::Pennantry()
 
 Pennantry::~Pennantry()
 {
+    // The process-wide generator must never read a league that is gone.
+    CreateTeamPlayers::Instance().Detach(*this);
     if (FranchiseManager::Instance == &franchiseManager) {
         FranchiseManager::Instance = nullptr;
     }

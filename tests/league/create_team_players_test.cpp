@@ -438,5 +438,15 @@ TEST(CreateTeamPlayersAttach, AnUnattachedGeneratorRefusesToGuessTheLeagueType)
     EXPECT_THROW(loose.CreateTeams(), std::logic_error);
 }
 
+TEST(CreateTeamPlayersAttach, ALeagueThatIsGoneIsForgotten)
+{
+    {
+        TestLeague league;
+        EXPECT_EQ(CreateTeamPlayers::Instance().pny, &league.pny);
+    }
+    EXPECT_EQ(CreateTeamPlayers::Instance().pny, nullptr);
+    EXPECT_THROW(CreateTeamPlayers::Instance().CreateFreeAgent(false), std::logic_error);
+}
+
 }  // namespace
 }  // namespace pennantry

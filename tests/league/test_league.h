@@ -42,14 +42,6 @@ struct TestLeague {
         BuildTestLeague(pny);
         CreateTeamPlayers::Instance().Attach(pny);
     }
-    ~TestLeague()
-    {
-        // The process-wide generator must not keep pointing at a dead league.
-        if (generator().pny == &pny) {
-            generator().pny = nullptr;
-            generator().settings = nullptr;
-        }
-    }
     TestLeague(const TestLeague&) = delete;
     TestLeague& operator=(const TestLeague&) = delete;
 

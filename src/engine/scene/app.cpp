@@ -18,8 +18,11 @@ App::App() : scene_(std::make_unique<Scene>(*this, "")), appRoot_(std::make_uniq
 
 App::~App()
 {
-    // Components go with their nodes (OnDestroy is not called at exit), before
+    // Published instances are cleared, but OnDestroy is not called at exit:
+    // what the hooks would touch may already be gone. Components go before
     // the systems they may have registered with.
+    Kill(scene_->root(), false);
+    Kill(*appRoot_, false);
     scheduler_.Clear();
     components_.clear();
     pendingAwake_.clear();
@@ -172,7 +175,7 @@ void App::DestroyImmediate(Node& node)
 
 // OnDestroy for the subtree (each node's components, then its children) and
 // detach it from every list; the memory stays until the graveyard is cleared.
-void App::Kill(Node& node)
+void App::Kill(Node& node, bool callOnDestroy)
 {
     node.destroyRequested_ = true;
     for (size_t i = 0; i < node.components_.size(); ++i) {
@@ -182,7 +185,7 @@ void App::Kill(Node& node)
         }
         c->dead_ = true;
         hasDead_ = true;
-        if (c->awoken_) {
+        if (c->awoken_ && callOnDestroy) {
             Guard("OnDestroy", &node, [&] { c->OnDestroy(); });
         }
         auto hooks = std::move(c->destroyHooks_);
@@ -192,7 +195,7 @@ void App::Kill(Node& node)
         c->life_.reset();
     }
     for (size_t i = 0; i < node.children_.size(); ++i) {
-        Kill(*node.children_[i]);
+        Kill(*node.children_[i], callOnDestroy);
     }
 }
 
@@ -472,6 +475,7 @@ void App::SetPaused(bool paused)
 
 void App::Guard(const char* what, Node* where, const std::function<void()>& fn)
 {
+    BuildScope scope(*this);
     if (!catchErrors_) {
         fn();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,7 +64,10 @@ public:
     // Detaches the node now and calls OnDestroy now; memory goes at frame end.
     void DestroyImmediate(Node& node);
     // Runs a template (a function that creates nodes under some parent and
-    // sets their fields); the new components wake when it returns.
+    // sets their fields); the new components wake when it returns. Every hook
+    // and handler the app calls is such a scope too, so rows a screen builds
+    // in a handler wake with their fields set; only code outside any hook
+    // (a test's set-up) needs Instantiate.
     template <typename F>
     auto Instantiate(F&& build)
     {
@@ -130,10 +134,11 @@ private:
     // Components created inside a scope wake together when it closes.
     class BuildScope {
     public:
-        explicit BuildScope(App& app) : app_(app) { ++app_.buildDepth_; }
+        explicit BuildScope(App& app) : app_(app), exceptions_(std::uncaught_exceptions()) { ++app_.buildDepth_; }
         ~BuildScope()
         {
-            if (--app_.buildDepth_ == 0) {
+            // Not while an error unwinds: a throwing Awake would end the process.
+            if (--app_.buildDepth_ == 0 && std::uncaught_exceptions() == exceptions_) {
                 app_.FlushAwakes();
             }
         }
@@ -142,6 +147,7 @@ private:
 
     private:
         App& app_;
+        int exceptions_;
     };
 
     void Register(Component& component);
@@ -152,7 +158,7 @@ private:
     void UpdatePhase();
     void EndOfFrame();
     void ProcessDestroys();
-    void Kill(Node& node);
+    void Kill(Node& node, bool callOnDestroy = true);
     void Bury(Node& node);
     void SwapScene(const std::string& name);
     void Compact();

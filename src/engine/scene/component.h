@@ -21,10 +21,10 @@ struct PointerEvent {
 // Behaviour attached to a node. The app calls the hooks below; override only
 // the ones you need.
 //
-// Order: Awake runs when the component is created in an active hierarchy (for
-// objects made by a scene builder or a template, after the builder finished,
-// so fields set by the builder are already there), otherwise when its node is
-// first shown. Start runs once before the component's first Update, after every
+// Order: Awake runs when the component is created in an active hierarchy,
+// otherwise when its node is first shown. Components made by a scene builder,
+// a template (App::Instantiate) or inside any hook wake when that returns, so
+// the fields it set are already there. Start runs once before the component's first Update, after every
 // object of its scene woke. Wake, start, update and fixed-update order is the
 // order of creation. A hidden node (itself or an ancestor inactive) gets no
 // Update, FixedUpdate, trigger or pointer calls, but keeps its subscriptions.

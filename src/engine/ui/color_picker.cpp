@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 constexpr float kGap = 12;
 constexpr int kHueSteps = 120;
+constexpr float kHueWidth = 40;
 
 Rgba ToRgba(Color c)
 {
@@ -68,7 +69,7 @@ Rect ColorPicker::HueRect() const
     const Rect r = CanvasRect(node());
     const Rect sq = SquareRect();
     const float x = sq.x + sq.w + kGap;
-    return {x, r.y, std::max(0.0f, r.x + r.w - x), r.h};
+    return {x, r.y, std::clamp(r.x + r.w - x, 0.0f, kHueWidth), r.h};
 }
 
 void ColorPicker::SetColor(Color c)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/gfx/sprite.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Image;
+}
+
+namespace pennantry {
+
+// A two-sprite button: a toggle flips on each press, a push button shows
+// `pressed` only while held. Screens make radio groups of toggles with
+// SetPressed and SetUnpressed, and read `isPressed` where a toggle is a flag.
+class buttonPressed : public engine::Component {
+public:
+    void Awake() override;
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(const engine::PointerEvent& e) override;
+    void OnPointerUp(const engine::PointerEvent& e) override;
+
+    void Toggle();
+    void SetPressed();
+    void SetUnpressed();
+
+    engine::Image* buttonImage = nullptr;
+    engine::SpriteRef pressed;
+    engine::SpriteRef unpressed;
+    bool isToggle = false;
+    bool isPressed = false;
+
+private:
+    void Show(const engine::SpriteRef& sprite);
+};
+
+}  // namespace pennantry

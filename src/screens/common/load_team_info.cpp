@@ -1,0 +1,76 @@
+#include "screens/common/load_team_info.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "league/franchise_manager.h"
+#include "league/pennantry.h"
+#include "league/team.h"
+
+namespace pennantry {
+namespace {
+Team& UserTeam(Pennantry* pny)
+{
+    if (pny == nullptr || pny->userTeam == nullptr) {
+        throw std::runtime_error("LoadTeamInfo needs the league and its user team");
+    }
+    return *pny->userTeam;
+}
+
+void SetFill(engine::Image* image, const char* field, float value)
+{
+    if (image == nullptr) {
+        throw std::runtime_error(std::string("LoadTeamInfo has no ") + field);
+    }
+    image->SetFillAmount(value);
+}
+
+// The first character of a name (a whole UTF-8 sequence), empty for no name.
+std::string Initial(const std::string& name)
+{
+    if (name.empty()) {
+        return {};
+    }
+    size_t n = 1;
+    while (n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) {
+        ++n;
+    }
+    return name.substr(0, n);
+}
+}  // namespace
+
+void LoadTeamInfo::Awake() { Instance.Publish(this); }
+
+void LoadTeamInfo::Start()
+{
+    Team& team = UserTeam(pny);
+    team.UpdateSalary();
+    team.morale.CaclulateTeamMorale();
+    team.fanbase.CalculateFanbaseSupport();
+    team.owner.CalculateOwnerSupport();
+    ReloadTeamInfo();
+}
+
+void LoadTeamInfo::ReloadTeamInfo()
+{
+    Team& team = UserTeam(pny);
+    if (!isPostgame) {
+        if (userManager == nullptr) {
+            throw std::runtime_error("LoadTeamInfo has no userManager");
+        }
+        const int year = franchiseManager != nullptr ? franchiseManager->year : pny->franchiseManager.year;
+        userManager->text = Initial(pny->GM.fname) + " " + pny->GM.lname + " - " + std::to_string(year);
+    }
+    team.GetTeamOverallStats();
+    SetFill(offenseFill, "offenseFill", static_cast<float>(team.OverallOffense) / 180.0f);
+    SetFill(defenseFill, "defenseFill", static_cast<float>(team.OverallDefense) / 180.0f);
+    SetFill(pitchingFill, "pitchingFill", static_cast<float>(team.OverallPitching) / 240.0f);
+    SetFill(salaryFill, "salaryFill", static_cast<float>(team.payroll) / static_cast<float>(team.owner.payroll));
+    SetFill(fanSupportFill, "fanSupportFill", static_cast<float>(team.fanbase.morale) / 100.0f);
+    SetFill(teamMoraleFill, "teamMoraleFill", static_cast<float>(team.morale.morale) / 100.0f);
+    SetFill(ownerSupportFill, "ownerSupportFill", static_cast<float>(team.owner.morale) / 100.0f);
+}
+
+}  // namespace pennantry

@@ -1,19 +1,35 @@
 #include "league/player_game_stats_map.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pennantry {
 
+size_t PlayerGameStatsMap::IndexOf(const Player* p) const
+{
+    for (size_t i : recent_) {
+        if (i < keys_.size() && keys_[i] == p) {
+            return i;
+        }
+    }
+    const auto i = static_cast<size_t>(std::find(keys_.begin(), keys_.end(), p) - keys_.begin());
+    if (i != keys_.size()) {
+        recent_[1] = recent_[0];
+        recent_[0] = i;
+    }
+    return i;
+}
+
 PlayerGameStats* PlayerGameStatsMap::Find(const Player* p)
 {
-    auto it = index_.find(p);
-    return it == index_.end() ? nullptr : &entries_[it->second].stats;
+    const size_t i = IndexOf(p);
+    return i == keys_.size() ? nullptr : &entries_[i].stats;
 }
 
 const PlayerGameStats* PlayerGameStatsMap::Find(const Player* p) const
 {
-    auto it = index_.find(p);
-    return it == index_.end() ? nullptr : &entries_[it->second].stats;
+    const size_t i = IndexOf(p);
+    return i == keys_.size() ? nullptr : &entries_[i].stats;
 }
 
 PlayerGameStats& PlayerGameStatsMap::At(const Player* p)
@@ -36,7 +52,7 @@ PlayerGameStats& PlayerGameStatsMap::Set(const PlayerPtr& p, const PlayerGameSta
         *existing = stats;
         return *existing;
     }
-    index_.emplace(p.get(), entries_.size());
+    keys_.push_back(p.get());
     entries_.push_back(Entry{p, stats});
     return entries_.back().stats;
 }
@@ -44,7 +60,7 @@ PlayerGameStats& PlayerGameStatsMap::Set(const PlayerPtr& p, const PlayerGameSta
 void PlayerGameStatsMap::clear()
 {
     entries_.clear();
-    index_.clear();
+    keys_.clear();
 }
 
 }  // namespace pennantry

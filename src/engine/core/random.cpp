@@ -30,11 +30,12 @@ void Random::Seed(uint64_t seed) { generator_.Seed(seed, 0xda3e39cb94b95bdbULL);
 
 uint32_t Random::Below(uint32_t bound)
 {
-    // Rejection of the short top slice keeps every value equally likely.
-    const uint32_t threshold = (0u - bound) % bound;
+    // Rejection of the short top slice keeps every value equally likely. The
+    // slice is smaller than `bound`, so its size (a division) is needed only
+    // for the rare draws below `bound`.
     for (;;) {
         const uint32_t r = generator_.Next();
-        if (r >= threshold) {
+        if (r >= bound || r >= (0u - bound) % bound) {
             return r % bound;
         }
     }

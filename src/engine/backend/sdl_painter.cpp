@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/backend/fonts.h"
+#include "engine/gfx/resample.h"
 
 namespace engine {
 namespace {
@@ -41,7 +42,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer)
 SdlPainter::~SdlPainter()
 {
     for (auto& [key, t] : sprites_) {
-        SDL_DestroyTexture(t.texture);
+        if (t.texture != nullptr) {
+            SDL_DestroyTexture(t.texture);
+        }
     }
     for (auto& [key, t] : texts_) {
         SDL_DestroyTexture(t.texture);
@@ -65,7 +68,7 @@ TTF_Font* SdlPainter::Font(int size, bool bold)
     return font;
 }
 
-SDL_Texture* SdlPainter::SpriteTextureFor(const DrawCommand& cmd)
+const SdlPainter::SpriteTexture* SdlPainter::SpriteTextureFor(const DrawCommand& cmd, int w, int h)
 {
     const Sprite& sprite = *cmd.sprite;
     if (sprite.width <= 0 || sprite.height <= 0) {
@@ -73,41 +76,97 @@ SDL_Texture* SdlPainter::SpriteTextureFor(const DrawCommand& cmd)
     }
     const Material* material = sprite.tinted() ? cmd.material : nullptr;
     const unsigned version = material != nullptr ? material->Version() : 0;
-    auto& slot = sprites_[{&sprite, material}];
-    if (slot.texture != nullptr && slot.version == version) {
-        return slot.texture;
+    const auto key = std::make_tuple(&sprite, material, w, h);
+    auto& slot = sprites_[key];
+    if (slot.keep && slot.version == version) {
+        return &slot;
     }
-    if (slot.texture == nullptr) {
-        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width,
-                                         sprite.height);
-        if (slot.texture == nullptr) {
-            sprites_.erase({&sprite, material});
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
+    if (slot.texture != nullptr) {
+        SDL_DestroyTexture(slot.texture);
+        slot.texture = nullptr;
     }
     slot.keep = cmd.sprite;
     slot.version = version;
-    if (sprite.tinted() || !sprite.over.empty()) {
-        const std::vector<Rgba> pixels = sprite.Composite(material);
-        SDL_UpdateTexture(slot.texture, nullptr, pixels.data(), sprite.width * 4);
-    } else {
-        SDL_UpdateTexture(slot.texture, nullptr, sprite.under.data(), sprite.width * 4);
+    const int tw = w > 0 ? w : sprite.width;
+    const int th = h > 0 ? h : sprite.height;
+    const bool plain = !sprite.tinted() && sprite.over.empty();
+    std::vector<Rgba> pixels = plain ? sprite.under : sprite.Composite(material);
+    if (w > 0) {
+        pixels = Resample(pixels, sprite.width, sprite.height, tw, th);
     }
-    return slot.texture;
+    // Keep only the painted part: most portrait layers are small marks on a
+    // large transparent square, and blending nothing still costs.
+    int x0 = tw, y0 = th, x1 = 0, y1 = 0;
+    if (sprite.border > 0) {
+        x0 = 0;
+        y0 = 0;
+        x1 = tw;
+        y1 = th;
+    } else {
+        for (int y = 0; y < th; ++y) {
+            for (int x = 0; x < tw; ++x) {
+                if (pixels[static_cast<size_t>(y) * static_cast<size_t>(tw) + static_cast<size_t>(x)].a != 0) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x + 1);
+                    y1 = std::max(y1, y + 1);
+                }
+            }
+        }
+    }
+    slot.trimX = x0;
+    slot.trimY = y0;
+    slot.trimW = std::max(0, x1 - x0);
+    slot.trimH = std::max(0, y1 - y0);
+    if (slot.trimW == 0 || slot.trimH == 0) {
+        return &slot;
+    }
+    // ARGB8888: the format SDL's software blitter blends fastest.
+    slot.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, slot.trimW, slot.trimH);
+    if (slot.texture == nullptr) {
+        sprites_.erase(key);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
+    std::vector<uint32_t> argb(static_cast<size_t>(slot.trimW) * static_cast<size_t>(slot.trimH));
+    for (int y = 0; y < slot.trimH; ++y) {
+        for (int x = 0; x < slot.trimW; ++x) {
+            const Rgba p = pixels[static_cast<size_t>(y0 + y) * static_cast<size_t>(tw) + static_cast<size_t>(x0 + x)];
+            argb[static_cast<size_t>(y) * static_cast<size_t>(slot.trimW) + static_cast<size_t>(x)] =
+                (uint32_t{p.a} << 24) | (uint32_t{p.r} << 16) | (uint32_t{p.g} << 8) | uint32_t{p.b};
+        }
+    }
+    SDL_UpdateTexture(slot.texture, nullptr, argb.data(), slot.trimW * 4);
+    return &slot;
 }
 
 void SdlPainter::DrawSprite(const DrawCommand& cmd)
 {
-    SDL_Texture* tex = SpriteTextureFor(cmd);
-    if (tex == nullptr) {
-        return;
-    }
-    SDL_SetTextureColorMod(tex, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
-    SDL_SetTextureAlphaMod(tex, Byte(cmd.color.a));
     const Sprite& s = *cmd.sprite;
     const bool full = cmd.source == Rect{0, 0, 1, 1};
+    // Drawn at its shown size from a copy resized once: the software
+    // renderer then only blends, and never scales, per frame.
+    int fullW = 0;
+    int fullH = 0;
+    if (s.border == 0 && cmd.source.w > 0 && cmd.source.h > 0) {
+        fullW = static_cast<int>(std::lround(cmd.dest.w / cmd.source.w));
+        fullH = static_cast<int>(std::lround(cmd.dest.h / cmd.source.h));
+        if ((fullW == s.width && fullH == s.height) || fullW <= 0 || fullH <= 0 || fullW > 2048 || fullH > 2048) {
+            fullW = 0;
+            fullH = 0;
+        }
+    }
+    const SpriteTexture* slot = SpriteTextureFor(cmd, fullW, fullH);
+    if (slot == nullptr || slot->texture == nullptr) {
+        return;
+    }
+    SDL_Texture* tex = slot->texture;
+    const int texW = fullW > 0 ? fullW : s.width;
+    const int texH = fullH > 0 ? fullH : s.height;
+    SDL_SetTextureColorMod(tex, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
+    SDL_SetTextureAlphaMod(tex, Byte(cmd.color.a));
     const int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
     if (s.border > 0 && full && flip == 0) {
         // Nine slices: the corners keep their pixel size, edges and middle stretch.
@@ -128,12 +187,38 @@ void SdlPainter::DrawSprite(const DrawCommand& cmd)
         }
         return;
     }
-    SDL_Rect src{static_cast<int>(std::lround(cmd.source.x * static_cast<float>(s.width))),
-                 static_cast<int>(std::lround(cmd.source.y * static_cast<float>(s.height))),
-                 std::max(1, static_cast<int>(std::lround(cmd.source.w * static_cast<float>(s.width)))),
-                 std::max(1, static_cast<int>(std::lround(cmd.source.h * static_cast<float>(s.height))))};
-    const SDL_FRect dst = ToSdl(cmd.dest);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_Rect src{static_cast<int>(std::lround(cmd.source.x * static_cast<float>(texW))),
+                 static_cast<int>(std::lround(cmd.source.y * static_cast<float>(texH))),
+                 std::max(1, static_cast<int>(std::lround(cmd.source.w * static_cast<float>(texW)))),
+                 std::max(1, static_cast<int>(std::lround(cmd.source.h * static_cast<float>(texH))))};
+    SDL_FRect dst = ToSdl(cmd.dest);
+    if (fullW > 0) {
+        // Whole pixels, so the copy is not stretched by a fraction.
+        dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+    }
+    // Only the painted part of the source, placed where it falls in `dst`.
+    const int l = std::max(src.x, slot->trimX);
+    const int t = std::max(src.y, slot->trimY);
+    const int r = std::min(src.x + src.w, slot->trimX + slot->trimW);
+    const int b = std::min(src.y + src.h, slot->trimY + slot->trimH);
+    if (r <= l || b <= t) {
+        return;
+    }
+    const float kx = dst.w / static_cast<float>(src.w);
+    const float ky = dst.h / static_cast<float>(src.h);
+    float left = static_cast<float>(l - src.x);
+    float right = static_cast<float>(src.x + src.w - r);
+    if (cmd.flipX) {
+        std::swap(left, right);
+    }
+    float top = static_cast<float>(t - src.y);
+    float bottom = static_cast<float>(src.y + src.h - b);
+    if (cmd.flipY) {
+        std::swap(top, bottom);
+    }
+    const SDL_FRect part{dst.x + left * kx, dst.y + top * ky, dst.w - (left + right) * kx, dst.h - (top + bottom) * ky};
+    const SDL_Rect from{l - slot->trimX, t - slot->trimY, r - l, b - t};
+    SDL_RenderCopyExF(renderer_, tex, &from, &part, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 const SdlPainter::TextTexture* SdlPainter::TextTextureFor(const DrawCommand& cmd)
@@ -261,7 +346,9 @@ void SdlPainter::EvictTexts()
     // A sprite nobody else holds any more will not be drawn again.
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         if (it->second.keep.use_count() == 1) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture != nullptr) {
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = sprites_.erase(it);
         } else {
             ++it;
@@ -280,6 +367,7 @@ void SdlPainter::Paint(const DrawList& list, Color background)
     for (const DrawCommand& cmd : list.commands()) {
         switch (cmd.kind) {
         case DrawCommand::Kind::Rect: {
+            SDL_SetRenderDrawBlendMode(renderer_, cmd.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), Byte(cmd.color.a));
             const SDL_FRect r = ToSdl(cmd.dest);
             SDL_RenderFillRectF(renderer_, &r);

@@ -36,6 +36,9 @@ private:
         SpriteRef keep;  // holds the sprite so its address stays unique
         unsigned version = 0;
         SDL_Texture* texture = nullptr;
+        // The part of the full picture that is not transparent, which is all
+        // the texture holds (x, y, w, h in full-size pixels); empty: nothing.
+        int trimX = 0, trimY = 0, trimW = 0, trimH = 0;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -45,7 +48,8 @@ private:
     };
     using TextKey = std::tuple<std::string, int, bool, int, int>;
 
-    SDL_Texture* SpriteTextureFor(const DrawCommand& cmd);
+    // The sprite's texture at w x h pixels (0 x 0: its own size).
+    const SpriteTexture* SpriteTextureFor(const DrawCommand& cmd, int w, int h);
     const TextTexture* TextTextureFor(const DrawCommand& cmd);
     TTF_Font* Font(int size, bool bold);
     void DrawSprite(const DrawCommand& cmd);
@@ -58,7 +62,7 @@ private:
     std::string regularPath_;
     std::string boldPath_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    std::map<std::pair<const Sprite*, const Material*>, SpriteTexture> sprites_;
+    std::map<std::tuple<const Sprite*, const Material*, int, int>, SpriteTexture> sprites_;
     std::map<TextKey, TextTexture> texts_;
     std::vector<Rect> clips_;
     uint64_t frame_ = 0;

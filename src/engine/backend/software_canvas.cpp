@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/backend/sdl_painter.h"
@@ -14,7 +15,7 @@ namespace engine {
 
 SoftwareCanvas::SoftwareCanvas()
 {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) {
         throw std::runtime_error(std::string("cannot make the frame image: ") + SDL_GetError());
     }
@@ -62,8 +63,9 @@ Rgba SoftwareCanvas::PixelAt(int x, int y) const
         return {};
     }
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
-    const uint8_t* p = row + static_cast<ptrdiff_t>(x) * 4;
-    return {p[0], p[1], p[2], p[3]};
+    uint32_t v;
+    std::memcpy(&v, row + static_cast<ptrdiff_t>(x) * 4, 4);
+    return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 24)};
 }
 
 bool RenderToPng(App& app, const std::string& path, std::string& error)

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include "engine/backend/leak_check_pause.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/audio_output.h"
 #include "engine/backend/mixer_output.h"
@@ -86,6 +89,8 @@ bool Pump(App& app)
 
 int RunWindow(App& app, const WindowOptions& options)
 {
+    // The video drivers' own start-up allocations are theirs to keep.
+    std::optional<LeakCheckPause> driverAllocations(std::in_place);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "pennantry: no display available (%s)\n", SDL_GetError());
         return 2;
@@ -118,6 +123,7 @@ int RunWindow(App& app, const WindowOptions& options)
         SDL_Quit();
         return 2;
     }
+    driverAllocations.reset();
     // Letterboxing: the canvas keeps its shape in any window.
     SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
     int code = 0;

@@ -1,6 +1,7 @@
 #include "screens/common/scene_table.h"
 
 #include "engine/scene/app.h"
+#include "field/ballpark_stadium.h"
 #include "screens/common/scene_names.h"
 #include "screens/common/test_scene.h"
 
@@ -9,6 +10,7 @@ namespace pennantry {
 void RegisterScenes(engine::App& app)
 {
     app.RegisterScene(scenes::kTest, BuildTestScene);
+    app.RegisterScene(scenes::kStadium, BuildStadiumScene);
 }
 
 std::string FirstScene(const engine::App& app)

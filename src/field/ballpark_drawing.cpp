@@ -1,0 +1,321 @@
+#include "field/ballpark_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/shape.h"
+#include "art/sprite_builder.h"
+#include "art/sprite_cache.h"
+#include "engine/gfx/world_view.h"
+
+namespace pennantry {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr engine::Rgba kStands = art::Rgb(44, 52, 68);
+constexpr engine::Rgba kStandsRail = art::Rgb(70, 82, 104);
+constexpr engine::Rgba kGrass = art::Rgb(74, 142, 76);
+constexpr engine::Rgba kGrassStripe = art::Rgb(84, 154, 84);
+constexpr engine::Rgba kDirt = art::Rgb(196, 150, 104);
+constexpr engine::Rgba kTrack = art::Rgb(176, 132, 92);
+constexpr engine::Rgba kChalk = art::Rgb(246, 246, 240);
+constexpr engine::Rgba kWall = art::Rgb(30, 74, 62);
+constexpr engine::Rgba kLine = art::Rgb(236, 200, 60);
+constexpr engine::Color kMarkText{0.96f, 0.96f, 0.92f, 1};
+
+constexpr float Feet(float f) { return f / kFeetPerUnit; }
+
+// A filled polygon that stays cheap over a whole park: whether a pixel is
+// inside comes from the crossings of its row, and the distance (for the
+// anti-aliased edge) is measured only to the edges near that row. Pixels
+// farther than 2 from every edge get 2, which paints them the same.
+art::Shape FastPolygon(std::vector<engine::Point2> pts)
+{
+    struct Edge {
+        engine::Point2 a;
+        engine::Point2 b;
+        float minX;
+        float maxX;
+    };
+    struct Table {
+        float top = 0;
+        std::vector<std::vector<float>> crossings;  // per row centre, sorted
+        std::vector<std::vector<Edge>> near;        // edges within 2 of each row
+    };
+    constexpr float kReach = 2;
+    float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+    for (auto p : pts) {
+        l = std::min(l, p.x);
+        t = std::min(t, p.y);
+        r = std::max(r, p.x);
+        b = std::max(b, p.y);
+    }
+    auto table = std::make_shared<Table>();
+    table->top = std::floor(t) - kReach;
+    const int rows = static_cast<int>(std::ceil(b + kReach) - table->top) + 1;
+    table->crossings.resize(static_cast<size_t>(rows));
+    table->near.resize(static_cast<size_t>(rows));
+    const size_t n = pts.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const engine::Point2 a = pts[j];
+        const engine::Point2 c = pts[i];
+        const Edge e{a, c, std::min(a.x, c.x), std::max(a.x, c.x)};
+        const int r0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, c.y) - kReach - table->top)));
+        const int r1 = std::min(rows - 1, static_cast<int>(std::ceil(std::max(a.y, c.y) + kReach - table->top)));
+        for (int row = r0; row <= r1; ++row) {
+            const float y = table->top + static_cast<float>(row) + 0.5f;
+            table->near[static_cast<size_t>(row)].push_back(e);
+            if ((a.y > y) != (c.y > y)) {
+                table->crossings[static_cast<size_t>(row)].push_back(a.x + (c.x - a.x) * (y - a.y) / (c.y - a.y));
+            }
+        }
+    }
+    for (auto& row : table->crossings) {
+        std::sort(row.begin(), row.end());
+    }
+    return {[table](float x, float y) {
+                const int row = static_cast<int>(std::floor(y - table->top));
+                if (row < 0 || row >= static_cast<int>(table->crossings.size())) {
+                    return kReach;
+                }
+                const auto& xs = table->crossings[static_cast<size_t>(row)];
+                const bool inside = (xs.end() - std::upper_bound(xs.begin(), xs.end(), x)) % 2 == 1;
+                float d2 = kReach * kReach;
+                for (const Edge& e : table->near[static_cast<size_t>(row)]) {
+                    if (x < e.minX - kReach || x > e.maxX + kReach) {
+                        continue;
+                    }
+                    const float ex = e.b.x - e.a.x;
+                    const float ey = e.b.y - e.a.y;
+                    const float wx = x - e.a.x;
+                    const float wy = y - e.a.y;
+                    const float len2 = ex * ex + ey * ey;
+                    const float k = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
+                    const float dx = wx - ex * k;
+                    const float dy = wy - ey * k;
+                    d2 = std::min(d2, dx * dx + dy * dy);
+                }
+                const float d = std::sqrt(d2);
+                return inside ? -d : d;
+            },
+            {l, t, r - l, b - t}};
+}
+
+// Field units to the sprite's pixels (y down).
+class Pixels {
+public:
+    Pixels(const engine::Aabb& bounds, float ppu) : bounds_(bounds), ppu_(ppu) {}
+    engine::Point2 operator()(Vec2 w) const { return {(w.x - bounds_.min.x) * ppu_, (bounds_.max.y - w.y) * ppu_}; }
+    float Length(float units) const { return units * ppu_; }
+    art::Shape Polygon(const std::vector<Vec2>& points) const
+    {
+        std::vector<engine::Point2> px;
+        for (Vec2 p : points) {
+            px.push_back((*this)(p));
+        }
+        return FastPolygon(std::move(px));
+    }
+    art::Shape Circle(Vec2 c, float r) const
+    {
+        const auto p = (*this)(c);
+        return art::Circle(p.x, p.y, Length(r));
+    }
+    art::Shape Line(Vec2 a, Vec2 b, float halfWidthPixels) const
+    {
+        return art::Capsule((*this)(a), (*this)(b), halfWidthPixels);
+    }
+    art::Shape Box(const engine::Shape& s) const
+    {
+        const auto c = s.Corners();
+        return Polygon({c.begin(), c.end()});
+    }
+
+private:
+    engine::Aabb bounds_;
+    float ppu_;
+};
+
+// The point of the line a-b nearest to p.
+Vec2 ProjectOnLine(Vec2 a, Vec2 b, Vec2 p)
+{
+    const Vec2 d = (b - a).Normalized();
+    return a + d * (p - a).Dot(d);
+}
+
+// The grass: fair territory to the fence and foul ground to the stands.
+std::vector<Vec2> PlayingSurface(const Ballpark& park)
+{
+    const auto& stands = park.standsLine;
+    const Vec2 leftPole = park.fenceLine.front();
+    const Vec2 rightPole = park.fenceLine.back();
+    std::vector<Vec2> out = {stands[1], stands[2], ProjectOnLine(stands[2], stands[3], rightPole)};
+    out.insert(out.end(), park.fenceLine.rbegin(), park.fenceLine.rend());
+    out.push_back(ProjectOnLine(stands[1], stands[0], leftPole));
+    return out;
+}
+
+// The fence line pulled toward home plate by `units`.
+std::vector<Vec2> InsideFence(const Ballpark& park, float units)
+{
+    std::vector<Vec2> out;
+    for (Vec2 p : park.fenceLine) {
+        const Vec2 d = p - park.homePlate;
+        out.push_back(park.homePlate + d.Normalized() * (d.Length() - units));
+    }
+    return out;
+}
+
+void PaintGrass(art::SpriteBuilder& b, const Pixels& px, const Ballpark& park, const engine::Aabb& bounds,
+                const art::Shape& surface)
+{
+    b.Under(surface, kGrass);
+    // Mowing stripes: bands across the field, 20 feet wide.
+    const float stripe = Feet(20);
+    for (float y = park.homePlate.y; y < bounds.max.y; y += 2 * stripe) {
+        const std::vector<Vec2> band = {{bounds.min.x, y}, {bounds.max.x, y}, {bounds.max.x, y + stripe},
+                                        {bounds.min.x, y + stripe}};
+        b.Under(art::Intersect(surface, px.Polygon(band)), kGrassStripe);
+    }
+    // The warning track: 15 feet along the inside of the fence.
+    const std::vector<Vec2> mid = InsideFence(park, Feet(7.5f));
+    for (size_t i = 0; i + 1 < mid.size(); ++i) {
+        b.Under(art::Intersect(px.Line(mid[i], mid[i + 1], px.Length(Feet(7.5f))), surface), kTrack);
+    }
+}
+
+void PaintInfield(art::SpriteBuilder& b, const Pixels& px, const Ballpark& park, const art::Shape& surface)
+{
+    const Vec2 home = park.homePlate;
+    // The dirt: an arc 95 feet round the rubber, out from home plate a little
+    // wider than the lines, and a circle round the plate.
+    const std::vector<Vec2> wedge = {home, home + FieldDirection(-47) * 20, home + FieldDirection(47) * 20};
+    const art::Shape arc = art::Intersect(px.Circle(park.mound, Feet(95)), px.Polygon(wedge));
+    b.Under(art::Intersect(art::Union(arc, px.Circle(home, Feet(13))), surface), kDirt);
+    // The infield grass inside the base paths.
+    const Vec2 center = (home + park.secondBase) * 0.5f;
+    auto inset = [&](Vec2 p) { return center + (p - center) * 0.86f; };
+    b.Under(px.Polygon({inset(home + FieldDirection(0) * Feet(14)), inset(park.firstBase), inset(park.secondBase),
+                        inset(park.thirdBase)}),
+            kGrass);
+    b.Under(px.Circle(park.mound, Feet(9)), kDirt);
+    for (Vec2 base : {park.firstBase, park.secondBase, park.thirdBase}) {
+        b.Under(px.Circle(base, Feet(9)), kDirt);
+    }
+    b.Under(px.Circle(home, Feet(13)), kDirt);
+}
+
+void PaintChalk(art::SpriteBuilder& b, const Pixels& px, const Ballpark& park)
+{
+    const float chalk = std::max(0.8f, px.Length(Feet(0.6f)));
+    const Vec2 home = park.homePlate;
+    b.Over(px.Line(home, park.fenceLine.front(), chalk), kChalk);
+    b.Over(px.Line(home, park.fenceLine.back(), chalk), kChalk);
+    // Batter's boxes: outlines where the two batters stand.
+    for (Vec2 spot : {park.batterRight, park.batterLeft}) {
+        const Vec2 half{Feet(2), Feet(3)};
+        const Vec2 c[4] = {spot - half, spot + Vec2{half.x, -half.y}, spot + half, spot + Vec2{-half.x, half.y}};
+        for (int i = 0; i < 4; ++i) {
+            b.Over(px.Line(c[i], c[(i + 1) % 4], chalk * 0.7f), kChalk);
+        }
+    }
+    // The bases, home plate and the rubber.
+    for (Vec2 base : {park.firstBase, park.secondBase, park.thirdBase}) {
+        b.Over(px.Box(engine::Shape::Box(base, {Feet(2.5f), Feet(2.5f)}, 0.785398f)), kChalk);
+    }
+    const float w = Feet(1.4f);
+    b.Over(px.Polygon({home + Vec2{-w / 2, 0}, home + Vec2{w / 2, 0}, home + Vec2{w / 2, w / 2}, home + Vec2{0, w},
+                       home + Vec2{-w / 2, w / 2}}),
+           kChalk);
+    b.Over(px.Box(engine::Shape::Box(park.mound, {Feet(2), Feet(0.5f)})), kChalk);
+}
+
+void PaintWalls(art::SpriteBuilder& b, const Pixels& px, const Ballpark& park)
+{
+    for (const engine::Shape& wall : park.walls) {
+        b.Over(px.Box(wall), kWall);
+    }
+    // The yellow line along the top of the wall, and the poles.
+    for (size_t i = 0; i + 1 < park.fenceLine.size(); ++i) {
+        b.Over(px.Line(park.fenceLine[i], park.fenceLine[i + 1], std::max(1.0f, px.Length(Feet(1)))), kLine);
+    }
+    for (const engine::Shape& pole : park.poles) {
+        b.Over(px.Circle(pole.Center(), pole.Radius() * 0.6f), kLine);
+    }
+    for (size_t i = 0; i + 1 < park.standsLine.size(); ++i) {
+        b.Over(px.Line(park.standsLine[i], park.standsLine[i + 1], std::max(1.0f, px.Length(Feet(1.5f)))), kStandsRail);
+    }
+}
+
+}  // namespace
+
+engine::Aabb BallparkBounds(const Ballpark& park)
+{
+    engine::Aabb b{park.homePlate, park.homePlate};
+    auto grow = [&b](const engine::Aabb& o) {
+        b.min = {std::min(b.min.x, o.min.x), std::min(b.min.y, o.min.y)};
+        b.max = {std::max(b.max.x, o.max.x), std::max(b.max.y, o.max.y)};
+    };
+    for (const auto* list : {&park.walls, &park.outfieldLine, &park.outOfBounds}) {
+        for (const engine::Shape& s : *list) {
+            grow(s.Bounds());
+        }
+    }
+    const float margin = 0.5f;
+    return {b.min - Vec2{margin, margin}, b.max + Vec2{margin, margin}};
+}
+
+engine::SpriteRef BallparkSprite(const Ballpark& park, float pixelsPerUnit)
+{
+    const std::string id = "ballpark/" + std::to_string(park.number) + "@" + std::to_string(std::lround(pixelsPerUnit));
+    return art::Cached(id, [&] {
+        const engine::Aabb bounds = BallparkBounds(park);
+        const Vec2 size = bounds.Size() * pixelsPerUnit;
+        const int w = static_cast<int>(std::ceil(size.x));
+        const int h = static_cast<int>(std::ceil(size.y));
+        art::SpriteBuilder b(id, w, h);
+        b.SetPixelsPerUnit(pixelsPerUnit);
+        const Pixels px(bounds, pixelsPerUnit);
+        b.Under(art::RoundRect(0, 0, static_cast<float>(w), static_cast<float>(h), 0), kStands);
+        const art::Shape surface = px.Polygon(PlayingSurface(park));
+        PaintGrass(b, px, park, bounds, surface);
+        PaintInfield(b, px, park, surface);
+        PaintChalk(b, px, park);
+        PaintWalls(b, px, park);
+        return b.Build();
+    });
+}
+
+void BallparkView::Draw(engine::DrawList& list) const
+{
+    const engine::WorldView& view = engine::CurrentWorldView();
+    // The stands fill whatever the picture leaves of the screen.
+    list.FillRect({0, 0, 1280, 720}, engine::Color::From({kStands.r, kStands.g, kStands.b, 255}));
+    const engine::Aabb bounds = BallparkBounds(park_);
+    const engine::Point2 topLeft = view.ToCanvas({bounds.min.x, bounds.max.y});
+    const engine::Point2 bottomRight = view.ToCanvas({bounds.max.x, bounds.min.y});
+    auto& picture = list.Add(engine::DrawCommand::Kind::Sprite);
+    picture.sprite = BallparkSprite(park_, pixelsPerUnit_);
+    picture.dest = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    // Each marker's distance, written on the wall behind it.
+    for (const FenceMark* mark : park_.Markers()) {
+        const Vec2 out = (mark->point - park_.homePlate).Normalized();
+        const Vec2 at = mark->point + out * Feet(9);
+        const engine::Point2 c = view.ToCanvas({at.x, at.y});
+        auto& text = list.Add(engine::DrawCommand::Kind::Text);
+        text.dest = {c.x - 30, c.y - 10, 60, 20};
+        text.text = std::to_string(std::lround(mark->feet));
+        text.fontSize = 15;
+        text.bold = true;
+        text.wrap = false;
+        text.color = kMarkText;
+        text.align = engine::TextAlign::Center;
+        text.valign = engine::TextVAlign::Middle;
+    }
+}
+
+}  // namespace pennantry

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/sprite.h"
+#include "engine/physics/shape.h"
+#include "engine/scene/component.h"
+#include "field/ballpark.h"
+
+namespace pennantry {
+
+// Everything a ballpark's picture covers, in field units: the stands, the
+// walls and the lines beyond them, with a margin.
+engine::Aabb BallparkBounds(const Ballpark& park);
+
+// The park seen from above, drawn from its data in flat colours: the stands,
+// grass with mowing stripes, the infield dirt, the warning track, the chalk
+// lines and boxes, the bases, the walls with the home-run line on top, and
+// the poles. `pixelsPerUnit` sets its size; made once per park and size.
+engine::SpriteRef BallparkSprite(const Ballpark& park, float pixelsPerUnit);
+
+// Draws a ballpark on the field: its picture over BallparkBounds, and each
+// fence marker's distance in feet written on the wall.
+class BallparkView : public engine::Component, public engine::Drawable {
+public:
+    explicit BallparkView(const Ballpark& park, float pixelsPerUnit) : park_(park), pixelsPerUnit_(pixelsPerUnit) {}
+
+    void Draw(engine::DrawList& list) const override;
+    int SortingOrder() const override { return -1000; }  // under everything on the field
+
+    const Ballpark& park() const { return park_; }
+
+private:
+    const Ballpark& park_;
+    float pixelsPerUnit_;
+};
+
+}  // namespace pennantry

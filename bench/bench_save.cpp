@@ -1,0 +1,87 @@
+// The league's saves: writing and reading the whole text, and a whole save
+// as the game makes it (the text file, its backup and the key-value snapshot).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/data_folder.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "league/league_file.h"
+#include "league/new_league.h"
+#include "league/pennantry.h"
+#include "league/save/league_text.h"
+#include "league/save/save_system.h"
+
+namespace {
+
+using pennantry::Pennantry;
+
+std::unique_ptr<Pennantry> League()
+{
+    engine::SetLogQuiet(true);
+    auto pny = std::make_unique<Pennantry>();
+    pennantry::LoadLeagueFile(*pny);
+    pennantry::SetUserTeam(*pny, *pny->teams[4]);
+    pennantry::CountingSaveService noSave;
+    pennantry::SaveService::Scoped saving(noSave);
+    engine::SeedStreams(1);
+    pennantry::GenerateNewLeague(*pny);
+    pny->franchiseManager.state = pennantry::FranchiseManager::FranchiseState::regularSeason;
+    pny->bytes.Init();
+    pny->saveNumber = 1;
+    return pny;
+}
+
+void BM_WriteLeagueText(benchmark::State& state)
+{
+    auto pny = League();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = pny->GetSaveString();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_WriteLeagueText)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLeagueText(benchmark::State& state)
+{
+    auto source = League();
+    const std::string text = source->GetSaveString();
+    auto pny = std::make_unique<Pennantry>();
+    pennantry::LoadLeagueFile(*pny);
+    for (auto _ : state) {
+        auto image = pennantry::save::ParseLeague(text, *pny);
+        pennantry::save::ApplyLeague(image, *pny);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadLeagueText)->Unit(benchmark::kMillisecond);
+
+void BM_SaveGame(benchmark::State& state)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "pennantry-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        state.SkipWithError("cannot make a temporary folder");
+        return;
+    }
+    engine::SetDataDir(folder);
+    {
+        auto pny = League();
+        pennantry::SaveSystem saves;
+        for (auto _ : state) {
+            saves.SaveGame(*pny);
+            saves.CreateBackupFile(*pny);
+        }
+    }
+    engine::SetDataDir({});
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Writes the save reader's seed corpus into the folder given: whole leagues as
+// the game saves them (a new one, one in the post-season, one in the
+// offseason) and a small one whose teams hold a player each, so that the
+// fuzzer reaches every section quickly.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "league/league_file.h"
+#include "league/new_league.h"
+#include "league/pennantry.h"
+#include "league/save_service.h"
+
+namespace {
+
+using pennantry::FranchiseManager;
+using pennantry::Pennantry;
+
+std::unique_ptr<Pennantry> NewLeague(uint64_t seed)
+{
+    auto pny = std::make_unique<Pennantry>();
+    pennantry::LoadLeagueFile(*pny);
+    pennantry::SetUserTeam(*pny, *pny->teams[static_cast<size_t>(seed % 32)]);
+    engine::SeedStreams(seed);
+    pennantry::GenerateNewLeague(*pny);
+    pny->franchiseManager.state = FranchiseManager::FranchiseState::regularSeason;
+    pny->bytes.Init();
+    pny->GM.fname = "Seed";
+    pny->GM.lname = std::to_string(seed);
+    return pny;
+}
+
+void Bracket(Pennantry& pny, bool decided)
+{
+    using pennantry::TournamentEntry;
+    auto& t = pny.playoffs;
+    for (auto* league : {&pny.EVR, &pny.WVR}) {
+        auto& quarter = league == &pny.EVR ? t.EVRQuarterFinals : t.WVRQuarterFinals;
+        auto& semi = league == &pny.EVR ? t.EVRSemiFinals : t.WVRSemiFinals;
+        for (int i = 0; i < 4; ++i) {
+            quarter.push_back(std::make_shared<TournamentEntry>(league->divisions[static_cast<size_t>(i)]->teams[1], i + 1));
+        }
+        quarter[1]->alive = quarter[2]->alive = false;
+        semi = {quarter[0], quarter[3]};
+        semi[0]->alive = false;
+        t.finals.push_back(semi[1]);
+    }
+    t.round = pennantry::Round::finals;
+    if (decided) {
+        t.finals[1]->alive = false;
+        t.champion = t.finals[0]->team;
+    }
+}
+
+void Write(const std::filesystem::path& folder, const std::string& name, const Pennantry& pny)
+{
+    std::ofstream(folder / name, std::ios::binary) << pny.GetSaveString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_save_seeds FOLDER\n");
+        return 2;
+    }
+    engine::SetLogQuiet(true);
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    pennantry::CountingSaveService noSave;
+    pennantry::SaveService::Scoped saving(noSave);
+
+    Write(folder, "new_league.txt", *NewLeague(1));
+
+    auto post = NewLeague(2);
+    post->franchiseManager.state = FranchiseManager::FranchiseState::postSeason;
+    post->franchiseManager.currentDay = 20;
+    post->GM.gameResults = {"W 4-2 vs PCL", "L 0-1 at ASH"};
+    Bracket(*post, false);
+    Write(folder, "post_season.txt", *post);
+
+    auto small = NewLeague(3);
+    small->franchiseManager.state = FranchiseManager::FranchiseState::offSeason;
+    small->franchiseManager.substate = FranchiseManager::FranchiseSubState::awards;
+    Bracket(*small, true);
+    for (auto* team : small->teams) {
+        team->players.resize(1);
+        team->picks.resize(1);
+    }
+    small->freeAgents.players.resize(1);
+    small->schedule.EVQ_Schedule.resize(2);
+    small->schedule.WVQ_Schedule.resize(1);
+    Write(folder, "small_offseason.txt", *small);
+    return 0;
+}

@@ -1,0 +1,152 @@
+// pennantry-cli save|load|list|delete: the five save slots of the data folder
+// (or of --dir), as the home page uses them.
+//
+//   save --slot N --seed S [--user CODE]   a new league in an empty slot, saved with its backup
+//   load --slot N [--backup] [--json]      loads the slot (or its backup) and describes it
+//   list [--json]                          the five slots and their labels
+//   delete --slot N                        removes the slot's files and team keys
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/data_folder.h"
+#include "engine/core/random.h"
+#include "league/league_file.h"
+#include "league/new_league.h"
+#include "league/pennantry.h"
+#include "league/save/save_system.h"
+#include "tools/cli/cmd_save_summary.h"
+#include "tools/cli/command.h"
+
+namespace pennantry::cli {
+
+namespace {
+
+int SlotOption(const Args& args)
+{
+    if (!args.Value("--slot")) {
+        throw std::invalid_argument("--slot is required (1 to 5)");
+    }
+    const long long slot = args.Int("--slot", 0);
+    if (slot < 1 || slot > kSaveSlotCount) {
+        throw std::invalid_argument("--slot must be 1 to 5, not " + std::to_string(slot));
+    }
+    return static_cast<int>(slot);
+}
+
+// The data folder of --dir, else the game's; then the save system over it.
+struct Saves {
+    explicit Saves(const Args& args)
+    {
+        if (const auto dir = args.Value("--dir")) {
+            engine::SetDataDir(*dir);
+        }
+        LoadLeagueFile(pny);
+    }
+
+    SlotInfo Slot(int slot) const { return SaveSystem::LoadSaveFileNames()[static_cast<size_t>(slot - 1)]; }
+
+    Pennantry pny;
+    SaveSystem system;
+    SaveService::Scoped installed{system};
+};
+
+int RunSave(const Args& args)
+{
+    const int slot = SlotOption(args);
+    if (!args.Value("--seed")) {
+        throw std::invalid_argument("--seed is required");
+    }
+    Saves saves(args);
+    if (const SlotInfo info = saves.Slot(slot); info.filled) {
+        throw std::invalid_argument("slot " + std::to_string(slot) + " holds '" + info.label + "'; delete it first");
+    }
+    Pennantry& pny = saves.pny;
+    const std::string user = args.ValueOr("--user", pny.teams.front()->ogLocCode);
+    if (pny.teamsDict.count(user) == 0) {
+        throw std::invalid_argument("--user: no team has the code '" + user + "' (see pennantry-cli teams)");
+    }
+    pny.saveNumber = slot;
+    SetUserTeam(pny, *pny.teamsDict.at(user));
+    engine::SeedStreams(static_cast<uint64_t>(args.Int("--seed", 0)));
+    GenerateNewLeague(pny);
+    // The franchise's start: the first season's first day, the starting balance.
+    pny.franchiseManager.year = kNewFranchiseYear;
+    pny.franchiseManager.currentDay = 0;
+    pny.franchiseManager.state = FranchiseManager::FranchiseState::regularSeason;
+    pny.franchiseManager.substate = FranchiseManager::FranchiseSubState::pregame;
+    pny.bytes.Init();
+    saves.system.SaveGame(pny);
+    saves.system.CreateBackupFile(pny);
+    std::printf("saved slot %d as %s in %s\n", slot, pny.currentSave.c_str(), engine::DataDir().c_str());
+    return 0;
+}
+
+int RunLoad(const Args& args)
+{
+    const int slot = SlotOption(args);
+    Saves saves(args);
+    const SlotInfo info = saves.Slot(slot);
+    if (!info.filled) {
+        throw std::invalid_argument("slot " + std::to_string(slot) + " is empty");
+    }
+    const bool backup = args.Flag("--backup");
+    const std::string file = backup ? BackupFileName(info.fileName) : info.fileName;
+    saves.system.LoadGame(saves.pny, std::to_string(slot), file);
+    if (args.Flag("--json")) {
+        nlohmann::ordered_json out = {{"slot", slot}, {"label", info.label}, {"file", file}};
+        out["league"] = SaveSummaryJson(saves.pny);
+        std::printf("%s\n", out.dump(2).c_str());
+    } else {
+        std::printf("slot %d \"%s\" from %s\n%s", slot, info.label.c_str(), file.c_str(),
+                    SaveSummaryText(saves.pny).c_str());
+    }
+    return 0;
+}
+
+int RunList(const Args& args)
+{
+    Saves saves(args);
+    const auto slots = SaveSystem::LoadSaveFileNames();
+    if (args.Flag("--json")) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const SlotInfo& s : slots) {
+            out.push_back({{"slot", s.slot},
+                           {"label", s.label},
+                           {"filled", s.filled},
+                           {"file", s.fileName},
+                           {"primary", s.hasPrimary},
+                           {"backup", s.hasBackup}});
+        }
+        std::printf("%s\n", out.dump(2).c_str());
+        return 0;
+    }
+    for (const SlotInfo& s : slots) {
+        const char* note = !s.filled ? "" : !s.hasPrimary ? "  (backup only)" : !s.hasBackup ? "  (no backup)" : "";
+        std::printf("%d  %s%s\n", s.slot, s.label.c_str(), note);
+    }
+    return 0;
+}
+
+int RunDelete(const Args& args)
+{
+    const int slot = SlotOption(args);
+    Saves saves(args);
+    const SlotInfo info = saves.Slot(slot);
+    if (!info.filled) {
+        std::printf("slot %d is already empty\n", slot);
+        return 0;
+    }
+    saves.system.DeleteSaveFile(saves.pny, info.fileName, std::to_string(slot));
+    std::printf("deleted slot %d (%s)\n", slot, info.label.c_str());
+    return 0;
+}
+
+const Registrar kSave(Command{"save", "save --slot N --seed S [--user CODE] [--dir DIR]", RunSave});
+const Registrar kLoad(Command{"load", "load --slot N [--backup] [--json] [--dir DIR]", RunLoad});
+const Registrar kList(Command{"list", "list [--json] [--dir DIR]", RunList});
+const Registrar kDelete(Command{"delete", "delete --slot N [--dir DIR]", RunDelete});
+
+}  // namespace
+
+}  // namespace pennantry::cli

@@ -62,10 +62,10 @@ void CollectField(const Node& node, std::vector<const Drawable*>& out)
 
 void BuildDrawList(App& app, DrawList& list)
 {
-    // The field is seen through the camera that draws this frame.
-    if (const Camera* camera = Camera::Current(app)) {
-        CurrentWorldView() = WorldView{camera->Center(), camera->PixelsPerUnit()};
-    }
+    // The field is seen through the camera that draws this frame (without
+    // one, world units are canvas pixels around the canvas centre).
+    const Camera* camera = Camera::Current(app);
+    CurrentWorldView() = camera != nullptr ? WorldView{camera->Center(), camera->PixelsPerUnit()} : WorldView{};
     std::vector<const Drawable*> field;
     for (Node* root : WorldRoots(app)) {
         CollectField(*root, field);

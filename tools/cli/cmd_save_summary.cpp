@@ -1,7 +1,6 @@
 #include "tools/cli/cmd_save_summary.h"
 
 #include "league/pennantry.h"
-#include "league/save/save_names.h"
 
 namespace pennantry::cli {
 
@@ -19,8 +18,8 @@ size_t RosteredPlayers(const Pennantry& pny)
 std::string StateName(const Pennantry& pny)
 {
     const FranchiseManager& fm = pny.franchiseManager;
-    return std::string(save::EnumName(fm.state, save::kFranchiseStateNames)) + "/" +
-           std::string(save::EnumName(fm.substate, save::kFranchiseSubStateNames));
+    return std::string(FranchiseManager::StateName(fm.state)) + "/" +
+           std::string(FranchiseManager::SubStateName(fm.substate));
 }
 
 }  // namespace
@@ -52,8 +51,8 @@ nlohmann::ordered_json SaveSummaryJson(const Pennantry& pny)
     nlohmann::ordered_json out = {
         {"year", fm.year},
         {"day", fm.currentDay},
-        {"state", save::EnumName(fm.state, save::kFranchiseStateNames)},
-        {"substate", save::EnumName(fm.substate, save::kFranchiseSubStateNames)},
+        {"state", FranchiseManager::StateName(fm.state)},
+        {"substate", FranchiseManager::SubStateName(fm.substate)},
         {"tradeDeadline", fm.tradeDeadline},
         {"userTeam", pny.userTeam != nullptr ? pny.userTeam->ogLocCode : ""},
         {"userCode", pny.userTeam != nullptr ? pny.userTeam->location_code : ""},

@@ -4,22 +4,15 @@
 #include <optional>
 #include <string_view>
 
-#include "league/franchise_manager.h"
 #include "league/pennantry_settings.h"
 #include "league/tournament.h"
 
-// The member names the save writes for each enumeration, in member order.
+// The member names the save writes for each enumeration, in member order
+// (the franchise states' are FranchiseManager::StateName and SubStateName).
 namespace pennantry::save {
 
 inline constexpr std::array<std::string_view, 3> kLeagueTypeNames = {"coed", "male", "female"};
 inline constexpr std::array<std::string_view, 4> kDifficultyNames = {"easy", "normal", "hard", "harder"};
-inline constexpr std::array<std::string_view, 12> kFranchiseStateNames = {
-    "New",       "tutorial", "regularSeason", "tradeDeadline", "postSeason",    "retirement",
-    "resigning", "rosterFill", "offSeason",   "draft",         "international", "preSeason",
-};
-inline constexpr std::array<std::string_view, 7> kFranchiseSubStateNames = {
-    "pregame", "postgame", "championship", "awards", "retiredPlayers", "freeAgents", "draft",
-};
 inline constexpr std::array<std::string_view, 3> kRoundNames = {"quarter_final", "semi_final", "finals"};
 
 template <typename E, size_t N>

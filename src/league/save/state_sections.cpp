@@ -114,8 +114,8 @@ void ReadCurrency(std::string_view section, Bytes& b)
 void WriteFranchise(std::string& out, const FranchiseManager& fm)
 {
     FieldWriter(out)
-        .Bool(fm.tradeDeadline).Int(fm.year).Int(fm.currentDay).Name(EnumName(fm.state, kFranchiseStateNames))
-        .Name(EnumName(fm.substate, kFranchiseSubStateNames));
+        .Bool(fm.tradeDeadline).Int(fm.year).Int(fm.currentDay).Name(FranchiseManager::StateName(fm.state))
+        .Name(FranchiseManager::SubStateName(fm.substate));
 }
 
 FranchiseImage ReadFranchise(std::string_view section)
@@ -140,7 +140,7 @@ struct RestoredState {
 
 RestoredState Restore(const FranchiseImage& image, State state, SubState substate)
 {
-    const auto named = EnumFromName<State>(image.state, kFranchiseStateNames);
+    const auto named = FranchiseManager::StateFromName(image.state);
     if (!named || *named == State::New) {
         return {state, substate};
     }
@@ -148,7 +148,7 @@ RestoredState Restore(const FranchiseImage& image, State state, SubState substat
     case State::tradeDeadline: return {State::regularSeason, SubState::pregame};
     case State::offSeason: {
         // Only the offseason's own steps are taken from the file.
-        const auto sub = EnumFromName<SubState>(image.substate, kFranchiseSubStateNames);
+        const auto sub = FranchiseManager::SubStateFromName(image.substate);
         const bool own = sub && *sub != SubState::pregame && *sub != SubState::postgame;
         return {State::offSeason, own ? *sub : substate};
     }

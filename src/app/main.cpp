@@ -12,6 +12,7 @@
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
+#include "engine/ui/ui_system.h"
 #include "field/ballpark_loader.h"
 #include "league/league_file.h"
 #include "screens/common/scene_table.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
 
     engine::App app;
     app.SetCatchErrors(true);
+    app.system<engine::UiSystem>();
     pennantry::RegisterScenes(app);
     const std::string first = options.scene.empty() ? pennantry::FirstScene(app) : options.scene;
     if (!app.HasScene(first)) {

@@ -10,6 +10,7 @@
 #include "engine/gfx/canvas.h"
 #include "engine/scene/app.h"
 #include "engine/ui/draw_tree.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -42,6 +43,8 @@ SoftwareCanvas::~SoftwareCanvas()
 
 void SoftwareCanvas::Render(App& app)
 {
+    // A run that never had input still gets its lists laid out.
+    app.system<UiSystem>().Layout();
     list_.Clear();
     BuildDrawList(app, list_);
     painter_->Paint(list_, kBackground);

@@ -25,7 +25,7 @@ public:
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
-    // Draws the app as it stands (widgets laid out by its last frame).
+    // Draws the app as it stands, after a layout pass.
     void Render(App& app);
     // False with the reason in `error` when the file cannot be written.
     bool SavePng(const std::string& path, std::string& error) const;

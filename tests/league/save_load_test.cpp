@@ -296,5 +296,33 @@ TEST_F(DamagedFiles, AnEmptyPoolOrPickSectionLoadsAsNone)
     EXPECT_EQ(pny->GetSaveString(), text);
 }
 
+// Texts the fuzzer found, kept as cases: each reads cleanly, and the league's
+// own text then reads back to itself, so a second save never differs.
+TEST(SaveLoad, TextsTheFuzzerFoundSettleAfterOneRead)
+{
+    struct Case {
+        const char* name;
+        std::string from, to;
+    };
+    const Case cases[] = {
+        // Control characters in a position made a reliever a hitter until the next save dropped them.
+        {"control characters in a text field", ",RP,", ",RP\n\n\t,"},
+        {"a boolean spelt otherwise", ",False,False,0,", ",false,FALSE,0,"},
+        {"innings that are not 6", "coed,6,", "coed,7,"},
+    };
+    for (const Case& c : cases) {
+        auto source = NewLeague(61);
+        const std::string text = Replace(source->GetSaveString(), c.from, c.to);
+        auto once = EmptyLeague();
+        auto image = save::ParseLeague(text, *once);
+        save::ApplyLeague(image, *once);
+        const std::string first = once->GetSaveString();
+        auto twice = EmptyLeague();
+        auto again = save::ParseLeague(first, *twice);
+        save::ApplyLeague(again, *twice);
+        EXPECT_EQ(save_test::FirstDifference(twice->GetSaveString(), first), "") << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace pennantry

@@ -126,6 +126,13 @@ std::string_view FieldReader::Raw(const char* field)
     return fields_[next_++];
 }
 
+std::string FieldReader::Text(const char* field)
+{
+    std::string text;
+    AppendCleanText(text, Raw(field));
+    return text;
+}
+
 int FieldReader::Int(const char* field)
 {
     const std::string_view text = Raw(field);

@@ -100,7 +100,9 @@ public:
     FieldReader(std::string_view record, SavePlace place, size_t expected);
 
     std::string_view Raw(const char* field);
-    std::string Text(const char* field) { return std::string(Raw(field)); }
+    // A text field as the writer would write it: control characters dropped,
+    // so that what is read is what the next save writes.
+    std::string Text(const char* field);
     int Int(const char* field);
     // An integer that must lie in [lo, hi].
     int IntIn(const char* field, int lo, int hi);

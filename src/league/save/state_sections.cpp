@@ -92,7 +92,8 @@ void ReadManager(std::string_view section, GeneralManager& gm)
     gm.gameResults.clear();
     if (hasLines) {
         for (const std::string_view line : Split(section.substr(cut + kGmSep.size()), kFieldSep)) {
-            gm.gameResults.emplace_back(line);
+            gm.gameResults.emplace_back();
+            AppendCleanText(gm.gameResults.back(), line);
         }
     }
 }

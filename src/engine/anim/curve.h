@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// A piecewise linear curve on 0..1: a runner's acceleration by its run
+// A curve on 0..1 made of straight segments: a runner's acceleration by its run
 // progress, a throw's arc height by its flight fraction. Between two keys the
 // value is interpolated linearly; before the first key it is the first
 // value, after the last the last value.

@@ -23,6 +23,8 @@ class Bytes;
 // `championshipWin`, `perfectSeason`), which the events raise for that reason.
 class Achievements {
 public:
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     // How a title unlocks: its counter reaching a threshold, an event, or not at all.
     enum class Unlock { counter, event, none };
     struct Title {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace pennantry {
 
 class Pennantry;
@@ -7,6 +9,8 @@ class Pennantry;
 // The franchise's currency with its lifetime totals. One per league.
 class Bytes {
 public:
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     // The base Bytes reward of a game.
     static constexpr int base_byte_gain = 128;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace pennantry {
 
@@ -9,6 +10,8 @@ class Team;
 // A team's pick in one round of the draft; trades move it between teams, so
 // it is shared by reference (DraftPickPtr) like the game's other records.
 struct DraftPick {
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     // A new pick issued to `t`.
     DraftPick(Team* t, int r) : originalTeamOwner(t), currentTeamOwner(t), Round(r) {}
     // A pick as the save holds it.

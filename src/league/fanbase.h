@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace pennantry {
 
 class Pennantry;
@@ -9,6 +11,8 @@ class Team;
 // record and the stadium. The formulas read the user team (see MeterTeam).
 class Fanbase {
 public:
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     static constexpr int threshold_1 = 25;
     static constexpr int threshold_2 = 50;
     static constexpr int threshold_3 = 75;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/event.h"
@@ -29,6 +30,8 @@ class Tournament;
 // postSeason, and the state stays offSeason).
 class FranchiseManager {
 public:
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     // Values 0 to 11; saved by name.
     enum class FranchiseState {
         New,

@@ -9,6 +9,8 @@ namespace pennantry {
 // season's game-result lines.
 class GeneralManager {
 public:
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     // A new franchise: every counter 0, `seasons` 1, no result lines; the
     // names stay.
     void Init();

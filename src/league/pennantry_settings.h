@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace pennantry {
 
 class GlobalSettings;
@@ -8,6 +10,8 @@ class GlobalSettings;
 // the first section of the save.
 class PennantrySettings {
 public:
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     // Which genders the generator creates (coed: both).
     enum class LeagueType { coed, male, female };
     enum class Difficulty { easy, normal, hard, harder };

@@ -24,6 +24,8 @@ bool IsPitcherPosition(std::string_view pos);
 // save reader calls InitForLoad and sets every saved field.
 class Player {
 public:
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     // Upper bound of every rating and potential during the roll.
     static constexpr int max_attribute_points = 10;
     static constexpr std::array<std::string_view, 11> Positions = {"C",  "1B", "2B", "3B", "SS", "LF",

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace pennantry {
 
 // One season line of one player. A new line belongs to the franchise's current
 // year (see Franchise); every counter starts at 0. Pitching time is counted in
 // `outsRecorded`; `IP` is carried by the save but nothing adds to it.
 struct PlayerStats {
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     PlayerStats();
 
     int Year = 0;

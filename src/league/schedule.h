@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace pennantry {
@@ -43,6 +44,8 @@ public:
     void PopulateUserSchedule(const League& EVQ, const League& WVQ);
 
     /* loading */
+    // One league's days as the text save holds them (league/save).
+    static std::string GetSaveString(const std::vector<GameDay>& schedule);
     // Empties the three lists before the save reader fills the league lists.
     void InitForLoad();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace pennantry {
 
@@ -12,6 +13,8 @@ class Team;
 // (see MeterTeam).
 class TeamMorale {
 public:
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     static constexpr int threshold_1 = 25;
     static constexpr int threshold_2 = 50;
     static constexpr int threshold_3 = 75;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace pennantry {
 
 class Fanbase;
@@ -12,6 +14,8 @@ class TeamMorale;
 // the user team's record (see MeterTeam).
 class TeamOwnerSupport {
 public:
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     static constexpr int threshold_1 = 25;
     static constexpr int threshold_2 = 50;
     static constexpr int threshold_3 = 75;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace pennantry {
@@ -15,6 +16,8 @@ enum class Round { quarter_final, semi_final, finals };
 // One team's place in the bracket. The same entry moves from round to round,
 // so it is shared (TournamentEntryPtr): setting `alive` shows in every list.
 struct TournamentEntry {
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     TournamentEntry(Team* t, int s) : team(t), seed(s), alive(true) {}
     TournamentEntry(Team* t, int s, bool b) : team(t), seed(s), alive(b) {}
 
@@ -37,6 +40,8 @@ using TournamentEntryPtr = std::shared_ptr<TournamentEntry>;
 // (so the first league's champion hosts the final).
 class Tournament {
 public:
+    // Its part of the text save (league/save).
+    std::string GetSaveString() const;
     /* building */
     // The four division winners of each league, seeded; `intl` is unused (0).
     void CreateTournament(League* l1, League* l2, int intl);

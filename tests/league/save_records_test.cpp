@@ -273,6 +273,7 @@ TEST_F(Records, TheOwnerSectionReadsItsFlagAndBudget)
     EXPECT_TRUE(owner.payrollHasIncreasedThisSeason);
     EXPECT_EQ(owner.payroll, 120);
     EXPECT_EQ(owner.morale, 4);
+    EXPECT_EQ(owner.GetSaveString(), "50,3,True,120,4");
     Fanbase fans;
     EXPECT_THROW(ReadFanbase("0,2,3,5,50", fans), SaveFormatError);  // no price level 0
 }

@@ -65,12 +65,17 @@ void WriteEntries(std::string& out, const Tournament& t)
                                 &t.finals}) {
         for (const TournamentEntryPtr& e : *entries) {
             list.Next();
-            FieldWriter(out).Text(e->team->ogLocCode).Int(e->seed).Bool(e->alive);
+            WriteEntry(out, *e);
         }
     }
 }
 
 }  // namespace
+
+void WriteEntry(std::string& out, const TournamentEntry& e)
+{
+    FieldWriter(out).Text(e.team != nullptr ? e.team->ogLocCode : "").Int(e.seed).Bool(e.alive);
+}
 
 void WriteBracket(std::string& out, const Tournament& t)
 {

@@ -29,6 +29,7 @@ struct BracketImage {
 };
 
 void WriteBracket(std::string& out, const Tournament& bracket);
+void WriteEntry(std::string& out, const TournamentEntry& entry);
 // `liveRound` is the round the bracket keeps when the file names none. The
 // entries are none at all (a bracket not built yet) or exactly the round's.
 BracketImage ReadBracket(std::string_view section, const TeamIndex& index, Round liveRound);

@@ -13,13 +13,18 @@ void WriteHeldPicks(std::string& out, ListWriter& list, const Team& team)
 {
     for (const DraftPickPtr& pick : team.picks) {
         list.Next();
-        const Team* original = pick->originalTeamOwner != nullptr ? pick->originalTeamOwner : &team;
         // The holder is the team the pick is listed under: that is where it belongs.
-        FieldWriter(out).Text(original->ogLocCode).Text(team.ogLocCode).Int(pick->Round);
+        WritePick(out, *pick, team);
     }
 }
 
 }  // namespace
+
+void WritePick(std::string& out, const DraftPick& pick, const Team& holder)
+{
+    const Team* original = pick.originalTeamOwner != nullptr ? pick.originalTeamOwner : &holder;
+    FieldWriter(out).Text(original->ogLocCode).Text(holder.ogLocCode).Int(pick.Round);
+}
 
 void WritePicks(std::string& out, const std::vector<Team*>& teams)
 {

@@ -149,9 +149,7 @@ void SaveSystem::Load(Pennantry& pny, std::string_view n, std::string_view fname
     save::LeagueImage image = save::ParseLeague(text, pny);
 
     // The file read cleanly: from here on nothing can fail but the store.
-    if (!inPlace) {
-        Store().Set("currentSaveSlot", std::string(n));
-    }
+    Store().Set("currentSaveSlot", std::string(n));
     save::ApplyLeague(image, pny, inPlace ? save::ApplyMode::kChangedOnly : save::ApplyMode::kReplaceAll);
     pny.saveNumber = slot;
     // A loaded backup is saved again as the slot's primary file.

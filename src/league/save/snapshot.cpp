@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/kv_store.h"
+#include "engine/core/log.h"
 #include "league/pennantry.h"
 #include "league/save/league_text.h"
 #include "league/save/player_record.h"
@@ -411,6 +412,7 @@ std::optional<std::string> RestoreSnapshot(Pennantry& pny, int slot, const engin
         pny.teamsDict[team->ogLocCode] = team;
     }
     if (image.root) {
+        engine::Log("HERE PENNANTRY");
         pny.saveNumber = image.root->saveNumber;
         if (SlotOfFileName(image.root->currentSave) == image.root->saveNumber) {
             pny.currentSave = image.root->currentSave;

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -86,7 +87,10 @@ void BM_LeagueDay(benchmark::State& state)
     }
     Report(state, 16, pas, allocations.load() - before);
 }
-BENCHMARK(BM_LeagueDay)->Arg(6)->Arg(9)->Unit(benchmark::kMicrosecond);
+// The fastest of several runs is the figure least disturbed by other work on the machine.
+double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_LeagueDay)->Arg(6)->Arg(9)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 void BM_RegularSeason(benchmark::State& state)
 {
@@ -102,6 +106,6 @@ void BM_RegularSeason(benchmark::State& state)
     }
     Report(state, 320, pas, allocations.load() - before);
 }
-BENCHMARK(BM_RegularSeason)->Arg(6)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegularSeason)->Arg(6)->Arg(9)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace

@@ -71,6 +71,24 @@ public:
     void SetInitialLineup();
     void SetInitialRotation();
 
+    /* roster integrity and repair (team_roster_repair.cpp) */
+    // The whole-roster check: sizes of every list, then each position group.
+    bool VerifyRosterIntegrity();
+    bool VerifyC();
+    bool VerifyCIF();
+    bool VerifyMIF();
+    bool VerifyOF();
+    // Three starters and three relievers; an uneven split of six is relabelled
+    // and fails this once.
+    bool VerifyP();
+    // Repairs generate fill-ins (grade 20, one year, salary 0) into `players`
+    // or relabel within a group; the caller rebuilds the derived lists.
+    void CreateMissingC();
+    void CreateMissingCIF();
+    void CreateMissingMIF();
+    void CreateMissingOF();
+    void CreateMissingP();
+
     /* ratings and record */
     void GetTeamOverallStats();
     void CalculateOffense();

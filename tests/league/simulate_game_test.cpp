@@ -7,6 +7,7 @@
 
 #include "engine/core/random.h"
 #include "league/matchup.h"
+#include "league/played_game_hooks.h"
 #include "league/sim_odds.h"
 #include "sim_fixture.h"
 
@@ -658,6 +659,109 @@ TEST(SimulateGameWhole, ShortRostersStillPlayAWholeGame)
         EXPECT_LE(league.sim.homeTeamUsedPitchers.size(), 2u);
         EXPECT_EQ(league.sim.awayTeamUsedPitchers.size(), 1u);
     }
+}
+
+TEST(SimulateGameWhole, EveryGameStartsWithTheFirstHitterOfEachSide)
+{
+    SimLeague league;
+    Team& home = league.team(0);
+    Team& away = league.team(1);
+    league.sim.SimulateCPUGame(&home, &away);
+    ASSERT_NE(league.sim.awayLineupIndex + league.sim.homeLineupIndex, 0);
+    // The next game's first plate appearance is a walk by the away leadoff hitter.
+    Dice().Force("sim.walk", {0});
+    league.sim.SimulateCPUGame(&home, &away);
+    EXPECT_GE(league.pny.matchup.GetPlayerGameStats(away.hitters[0].get())->BB, 1);
+}
+
+/* the in-game mode: the user's fielding half inside a played game */
+
+struct FakePanel : PlayedGameHooks {
+    bool Running() const override { return true; }
+    Inn Half() const override { return Inn::top; }
+    int CurrentInning() const override { return 2; }
+    void AddRun() override { ++runs; }
+    void AddHit() override { ++hits; }
+    void PlayAudioHomerOpp() override { ++homerSounds; }
+    void PlayAudioOut() override { ++outSounds; }
+    void EndSim() override { ++endSims; }
+    void ShowStealResult(const Player& runner, std::string_view result) override
+    {
+        stealRunner = &runner;
+        stealText = std::string(result);
+    }
+
+    int runs = 0;
+    int hits = 0;
+    int homerSounds = 0;
+    int outSounds = 0;
+    int endSims = 0;
+    const Player* stealRunner = nullptr;
+    std::string stealText;
+};
+
+struct InGameTest : PlateTest {
+    void SetUp() override
+    {
+        PlateTest::SetUp();
+        // The user's team is at home and in the field; the played game keeps the score.
+        league.pny.userTeam = home;
+        league.pny.matchup.Init(0);
+        sim.cpuGame = false;
+        SetPlayedGameHooks(&panel);
+    }
+    void TearDown() override { SetPlayedGameHooks(nullptr); }
+
+    FakePanel panel;
+};
+
+TEST_F(InGameTest, HitsAndRunsGoToThePlayedGame)
+{
+    PutRunners({1});
+    ScriptHit(96);
+    sim.SimAtBat();
+    EXPECT_EQ(sim.batterResult, "Homered");
+    EXPECT_EQ(panel.homerSounds, 1);
+    EXPECT_EQ(panel.hits, 1);
+    EXPECT_EQ(panel.runs, 2);
+    EXPECT_EQ(sim.awayRuns, 0);
+    const Matchup& m = league.pny.matchup;
+    // The hit lands in the live inning's row; the runs are the played game's to record.
+    EXPECT_EQ(m.awayInnings[1].hits, 1);
+    EXPECT_EQ(m.awayInnings[1].runs, 0);
+    EXPECT_EQ(Line(sim.batter).HR, 1);
+    EXPECT_EQ(Line(sim.batter).AB, 1);
+}
+
+TEST_F(InGameTest, TheThirdOutEndsTheSimulatedHalfWithTheOutSound)
+{
+    sim.outs = 2;
+    ScriptStrikeout();
+    sim.SimAtBat();
+    EXPECT_EQ(panel.outSounds, 1);
+    EXPECT_EQ(panel.endSims, 1);
+    EXPECT_EQ(league.pny.achievements.strikeoutsSeason, 1);
+}
+
+TEST_F(InGameTest, TheUsersFieldersMakeTheErrorsAndCatchTheRunners)
+{
+    Hitter(*home, "SS").defense = 1;
+    Dice().Force("sim.walk", {99});
+    Dice().Force("sim.hit", {99});
+    Dice().Force("sim.error.fielder", {4});
+    Dice().Force("sim.error", {0});
+    sim.SimAtBat();
+    EXPECT_EQ(sim.batterResult, "reached on error by SS");
+    EXPECT_EQ(league.pny.matchup.homeInnings[1].errors, 1);
+
+    sim.outs = 2;
+    Hitter(*home, "C").defense = 9;
+    sim.runners.front().player->speed = 9;
+    Dice().Force("sim.steal", {0});
+    EXPECT_TRUE(sim.CheckForAttemptedStolenBase());
+    EXPECT_EQ(panel.stealText, "caught stealing");
+    EXPECT_EQ(panel.stealRunner, sim.batter);
+    EXPECT_EQ(panel.endSims, 1);
 }
 
 }  // namespace

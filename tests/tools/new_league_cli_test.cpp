@@ -10,45 +10,14 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "cli_run.h"
+
 namespace {
 
-// pennantry-cli sits in the build's tools/ folder, beside this test's tests/ folder.
-std::filesystem::path CliPath()
-{
-    const auto self = std::filesystem::read_symlink("/proc/self/exe");
-    return self.parent_path().parent_path() / "tools" / "pennantry-cli";
-}
+using pennantry::cli_test::CliRun;
+using pennantry::cli_test::RunCli;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-CliRun RunCli(const std::string& args)
-{
-    CliRun run;
-    const std::string command = CliPath().string() + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 65536> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-class NewLeagueCli : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(std::filesystem::exists(CliPath())) << "build pennantry-cli first: " << CliPath();
-    }
-};
+class NewLeagueCli : public pennantry::cli_test::CliTest {};
 
 TEST_F(NewLeagueCli, TheSameSeedPrintsTheSameJsonByteForByte)
 {

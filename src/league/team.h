@@ -115,6 +115,9 @@ public:
     // The positions a complete roster has that this one lacks, in roster order.
     std::vector<std::string> FindRosterHoles() const;
 
+    // The team's record in the text save: its fields, then its members' records (league/save).
+    std::string GetSaveString() const;
+
     /* meters, identity and colours */
     // Fan, morale and owner meters, in this order.
     void SetupTeamMechanics();

@@ -13,6 +13,7 @@
 #include "league/save/player_record.h"
 #include "league/save/schedule_section.h"
 #include "league/save/state_sections.h"
+#include "league/save/team_section.h"
 #include "league/schedule.h"
 #include "league/team.h"
 #include "league/team_morale.h"
@@ -43,6 +44,7 @@ std::string TeamMorale::GetSaveString() const { return Written(*this, save::Writ
 std::string Fanbase::GetSaveString() const { return Written(*this, save::WriteFanbase); }
 std::string TeamOwnerSupport::GetSaveString() const { return Written(*this, save::WriteOwner); }
 std::string Achievements::GetSaveString() const { return Written(*this, save::WriteAchievements); }
+std::string Team::GetSaveString() const { return Written(*this, save::WriteTeam); }
 std::string Tournament::GetSaveString() const { return Written(*this, save::WriteBracket); }
 
 std::string Schedule::GetSaveString(const std::vector<GameDay>& schedule)

@@ -22,13 +22,6 @@ bool NeedsApply(ApplyMode mode, const std::string& fileText, const std::string& 
     return mode == ApplyMode::kReplaceAll || fileText != liveText;
 }
 
-std::string TeamText(const Team& team)
-{
-    std::string out;
-    WriteTeam(out, team);
-    return out;
-}
-
 void CheckAcrossSections(const LeagueImage& image)
 {
     // The day step plays day `currentDay`; a schedule without it would end the step in an error.
@@ -241,7 +234,7 @@ void ApplySection(int section, LeagueImage& image, Pennantry& pny, ApplyMode mod
                     team.league->isUserLeague = true;
                 }
             }
-            if (NeedsApply(mode, image.teamTexts[i], TeamText(team))) {
+            if (NeedsApply(mode, image.teamTexts[i], team.GetSaveString())) {
                 ApplyTeamRecord(record, team, offSeason);
             }
         }

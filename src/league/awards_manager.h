@@ -44,6 +44,9 @@ public:
     static constexpr int kAwardXp = 50;
     static constexpr int kMvpXp = 100;
 
+    // The one awards record of the run; set its `pny` before the first pass.
+    static AwardsManager& Instance();
+
     /* the pass */
     // Chooses all eight winners; grants them unless this season's were granted.
     void FindAwardWinners();

@@ -7,17 +7,28 @@ namespace pennantry {
 
 size_t PlayerGameStatsMap::IndexOf(const Player* p) const
 {
+    const size_t size = keys_.size();
     for (size_t i : recent_) {
-        if (i < keys_.size() && keys_[i] == p) {
+        if (i < size && keys_[i] == p) {
             return i;
         }
     }
-    const auto i = static_cast<size_t>(std::find(keys_.begin(), keys_.end(), p) - keys_.begin());
-    if (i != keys_.size()) {
-        recent_[1] = recent_[0];
-        recent_[0] = i;
+    // The next batter's line usually follows the last one's.
+    size_t found = size;
+    for (size_t i : recent_) {
+        if (i + 1 < size && keys_[i + 1] == p) {
+            found = i + 1;
+            break;
+        }
     }
-    return i;
+    if (found == size) {
+        found = static_cast<size_t>(std::find(keys_.begin(), keys_.end(), p) - keys_.begin());
+    }
+    if (found != size) {
+        recent_[1] = recent_[0];
+        recent_[0] = found;
+    }
+    return found;
 }
 
 PlayerGameStats* PlayerGameStatsMap::Find(const Player* p)

@@ -269,9 +269,10 @@ void ApplySection(int section, LeagueImage& image, Pennantry& pny, ApplyMode mod
         break;
     case kAchievementsSection:
         if (NeedsApply(mode, fileText, WriteSection(pny, kAchievementsSection))) {
-            // Unlocked titles are not saved: a load makes every title unlockable again.
+            // Unlocked titles are not saved: they are restored from the counters,
+            // so a title reached before the save is not paid a second time.
             pny.achievements = image.achievements;
-            pny.achievements.BuildDictionary();
+            pny.achievements.RebuildDictionaryPostLoad();
         }
         break;
     case kFreeAgentsSection:

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "league/pennantry.h"
-#include "league/save_service.h"
 
 namespace pennantry {
 
@@ -102,6 +101,6 @@ bool FranchiseManager::userMadePlayoffs() const
 
 Team* FranchiseManager::UserTeam() const { return pny != nullptr ? pny->userTeam : nullptr; }
 
-void FranchiseManager::SaveLeague() { SaveService::Current().SaveGame(*pny); }
+void FranchiseManager::SaveLeague() { pny->SaveGame(); }
 
 }  // namespace pennantry

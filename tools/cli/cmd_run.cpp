@@ -1,0 +1,267 @@
+// pennantry-cli run --seed S --seasons N [--user CODE] [--json]: a franchise
+// run season after season by the headless season driver, with every game of
+// the user team simulated; per season the standings, the post-season, the
+// awards, the retirements, the free-agent pool, the manager and the Bytes.
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/random.h"
+#include "league/awards_manager.h"
+#include "league/league_file.h"
+#include "league/pennantry.h"
+#include "league/save_service.h"
+#include "league/season_driver.h"
+#include "tools/cli/command.h"
+
+namespace pennantry::cli {
+
+namespace {
+
+using nlohmann::json;
+using State = FranchiseManager::FranchiseState;
+
+// Longer runs are possible but say nothing more; this keeps a typo from running for hours.
+constexpr long long kMaxSeasons = 1000;
+
+std::string PlayerName(const Player* p) { return p != nullptr ? p->fname + " " + p->lname : std::string(); }
+
+const Team* TeamOf(const Pennantry& pny, const Player* p)
+{
+    for (const Team* team : pny.teams) {
+        for (const PlayerPtr& q : team->players) {
+            if (q.get() == p) {
+                return team;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string Code(const Team* t) { return t != nullptr ? t->location_code : std::string(); }
+
+json Standings(const Pennantry& pny)
+{
+    json leagues = json::array();
+    for (const League* league : {&pny.EVR, &pny.WVR}) {
+        json divisions = json::array();
+        for (const Division* division : league->divisions) {
+            json teams = json::array();
+            for (const Team* team : division->teams) {
+                teams.push_back({{"code", team->location_code},
+                                 {"location", team->location},
+                                 {"wins", team->wins},
+                                 {"losses", team->losses},
+                                 {"runs_scored", team->runs_scored},
+                                 {"runs_allowed", team->runs_allowed}});
+            }
+            divisions.push_back({{"name", division->division_name}, {"teams", teams}});
+        }
+        leagues.push_back({{"league", league->league_name}, {"divisions", divisions}});
+    }
+    return leagues;
+}
+
+bool Holds(const std::vector<TournamentEntryPtr>& list, const TournamentEntryPtr& e)
+{
+    for (const auto& x : list) {
+        if (x == e) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One game of the bracket: the two entries and the one that went on.
+json BracketGame(const char* league, const TournamentEntryPtr& a, const TournamentEntryPtr& b,
+                 const std::vector<TournamentEntryPtr>& next, const Team* champion)
+{
+    json game = {{"league", league}, {"seeds", {a->seed, b->seed}}, {"teams", {Code(a->team), Code(b->team)}}};
+    if (!next.empty() || champion != nullptr) {
+        const bool aWon = next.empty() ? a->team == champion : Holds(next, a);
+        game["winner"] = Code(aWon ? a->team : b->team);
+    }
+    return game;
+}
+
+json Bracket(const Pennantry& pny)
+{
+    const Tournament& t = pny.playoffs;
+    json rounds = {{"quarter_finals", json::array()}, {"semi_finals", json::array()}, {"final", json::array()}};
+    const struct {
+        const char* name;
+        const std::vector<TournamentEntryPtr>& quarters;
+        const std::vector<TournamentEntryPtr>& semis;
+    } leagues[] = {{"EVR", t.EVRQuarterFinals, t.EVRSemiFinals}, {"WVR", t.WVRQuarterFinals, t.WVRSemiFinals}};
+    for (const auto& l : leagues) {
+        // The pairings: seed 1 against seed 4, seed 2 against seed 3.
+        if (l.quarters.size() == 4) {
+            rounds["quarter_finals"].push_back(BracketGame(l.name, l.quarters[0], l.quarters[3], l.semis, nullptr));
+            rounds["quarter_finals"].push_back(BracketGame(l.name, l.quarters[1], l.quarters[2], l.semis, nullptr));
+        }
+        if (l.semis.size() == 2) {
+            rounds["semi_finals"].push_back(BracketGame(l.name, l.semis[0], l.semis[1], t.finals, nullptr));
+        }
+    }
+    if (t.finals.size() == 2) {
+        rounds["final"].push_back(BracketGame("", t.finals[0], t.finals[1], {}, t.champion));
+    }
+    return rounds;
+}
+
+json Awards(const Pennantry& pny, const AwardsManager& awards)
+{
+    json list = json::array();
+    const struct {
+        const char* league;
+        const char* award;
+        const PlayerPtr& winner;
+    } rows[] = {
+        {"EVR", "ROTY", awards.EVR_Rookie}, {"EVR", "HOTY", awards.EVR_Hitter}, {"EVR", "POTY", awards.EVR_Pitcher},
+        {"EVR", "MVP", awards.EVR_MVP},     {"WVR", "ROTY", awards.WVR_Rookie}, {"WVR", "HOTY", awards.WVR_Hitter},
+        {"WVR", "POTY", awards.WVR_Pitcher}, {"WVR", "MVP", awards.WVR_MVP},
+    };
+    for (const auto& row : rows) {
+        list.push_back({{"league", row.league},
+                        {"award", row.award},
+                        {"name", PlayerName(row.winner.get())},
+                        {"team", Code(TeamOf(pny, row.winner.get()))}});
+    }
+    return list;
+}
+
+json Retirements(const Pennantry& pny)
+{
+    json list = json::array();
+    for (const Team* team : pny.teams) {
+        for (const PlayerPtr& p : team->retiringPlayers) {
+            list.push_back({{"team", team->location_code}, {"name", PlayerName(p.get())}, {"position", p->position},
+                            {"age", p->age}});
+        }
+    }
+    return list;
+}
+
+json RunFranchise(long long seed, long long seasons, const std::string& userCode)
+{
+    engine::SeedStreams(static_cast<uint64_t>(seed));
+    CountingSaveService saves;
+    SaveService::Scoped installed(saves);
+    Pennantry pny;
+    LoadLeagueFile(pny);
+    const std::string code = userCode.empty() ? pny.teams.front()->ogLocCode : userCode;
+    if (pny.teamsDict.count(code) == 0) {
+        throw std::invalid_argument("--user: no team has the code '" + code + "' (see pennantry-cli teams)");
+    }
+    Team* user = pny.teamsDict.at(code);
+    CreateNewFranchise(pny, *user);
+
+    json out = {{"seed", seed}, {"user", user->location_code}, {"seasons", json::array()}};
+    SeasonDriver driver(pny);
+    auto& fm = pny.franchiseManager;
+    for (long long n = 0; n < seasons; ++n) {
+        json season = {{"year", fm.year}};
+        const int startYear = fm.year;
+        // Game days until the season's end, when the offseason begins.
+        while (fm.state == State::regularSeason || fm.state == State::postSeason) {
+            driver.Continue();
+        }
+        season["standings"] = Standings(pny);
+        season["bracket"] = Bracket(pny);
+        season["champion"] = Code(pny.playoffs.champion);
+        season["awards"] = Awards(pny, *fm.awardsManager);
+        season["retirements"] = Retirements(pny);
+        season["user_record"] = {{"wins", user->wins}, {"losses", user->losses}};
+        while (!(fm.state == State::regularSeason && fm.year > startYear)) {
+            if (!driver.Continue()) {
+                throw std::runtime_error("the franchise stopped in state " + std::string(FranchiseManager::StateName(fm.state)));
+            }
+        }
+        season["free_agent_pool"] = pny.freeAgents.players.size();
+        season["manager"] = {{"wins", pny.GM.wins}, {"losses", pny.GM.losses}, {"seasons", pny.GM.seasons - 1},
+                             {"playoffs", pny.GM.playoffs}, {"championships", pny.GM.championships}};
+        season["bytes"] = pny.bytes.bytes;
+        out["seasons"].push_back(season);
+    }
+    return out;
+}
+
+void PrintSeason(const json& s)
+{
+    std::printf("== %d ==\n", s["year"].get<int>());
+    std::printf("Standings (season records; post-season games count)\n");
+    for (const auto& league : s["standings"]) {
+        for (const auto& division : league["divisions"]) {
+            std::printf("  %s %-20s    W   L   RS   RA\n", league["league"].get<std::string>().c_str(),
+                        division["name"].get<std::string>().c_str());
+            for (const auto& t : division["teams"]) {
+                std::printf("    %-4s %-18s %3d %3d %4d %4d\n", t["code"].get<std::string>().c_str(),
+                        t["location"].get<std::string>().c_str(), t["wins"].get<int>(),
+                            t["losses"].get<int>(), t["runs_scored"].get<int>(), t["runs_allowed"].get<int>());
+            }
+        }
+    }
+    std::printf("Post-season\n");
+    const std::pair<const char*, const char*> rounds[] = {
+        {"quarter_finals", "Quarter-finals"}, {"semi_finals", "Semi-finals"}, {"final", "Final"}};
+    for (const auto& [key, title] : rounds) {
+        std::printf("  %s\n", title);
+        for (const auto& g : s["bracket"][key]) {
+            std::printf("    %-3s (%d) %-4s v (%d) %-4s -> %s\n", g["league"].get<std::string>().c_str(),
+                        g["seeds"][0].get<int>(),
+                        g["teams"][0].get<std::string>().c_str(), g["seeds"][1].get<int>(),
+                        g["teams"][1].get<std::string>().c_str(),
+                        g.contains("winner") ? g["winner"].get<std::string>().c_str() : "-");
+        }
+    }
+    std::printf("Champion: %s\n", s["champion"].get<std::string>().c_str());
+    std::printf("Awards\n");
+    for (const auto& a : s["awards"]) {
+        std::printf("  %s %-4s %s (%s)\n", a["league"].get<std::string>().c_str(), a["award"].get<std::string>().c_str(),
+                    a["name"].get<std::string>().c_str(), a["team"].get<std::string>().c_str());
+    }
+    std::printf("Retirements: %zu\n", s["retirements"].size());
+    for (const auto& r : s["retirements"]) {
+        std::printf("  %-4s %s (%s, %d)\n", r["team"].get<std::string>().c_str(), r["name"].get<std::string>().c_str(),
+                    r["position"].get<std::string>().c_str(), r["age"].get<int>());
+    }
+    std::printf("Free-agent pool: %d\n", s["free_agent_pool"].get<int>());
+    const auto& m = s["manager"];
+    std::printf("Manager: %d-%d this season, %d-%d in %d season%s, %d post-season%s, %d championship%s\n",
+                s["user_record"]["wins"].get<int>(), s["user_record"]["losses"].get<int>(), m["wins"].get<int>(),
+                m["losses"].get<int>(), m["seasons"].get<int>(), m["seasons"].get<int>() == 1 ? "" : "s",
+                m["playoffs"].get<int>(), m["playoffs"].get<int>() == 1 ? "" : "s", m["championships"].get<int>(),
+                m["championships"].get<int>() == 1 ? "" : "s");
+    std::printf("Bytes: %d\n\n", s["bytes"].get<int>());
+}
+
+int RunRun(const Args& args)
+{
+    if (!args.Value("--seed")) {
+        throw std::invalid_argument("--seed is required");
+    }
+    const long long seed = args.Int("--seed", 0);
+    const long long seasons = args.Int("--seasons", 1);
+    if (seasons < 1 || seasons > kMaxSeasons) {
+        throw std::invalid_argument("--seasons must be 1 to " + std::to_string(kMaxSeasons));
+    }
+    const json result = RunFranchise(seed, seasons, args.ValueOr("--user", ""));
+    if (args.Flag("--json")) {
+        std::printf("%s\n", result.dump(2).c_str());
+        return 0;
+    }
+    std::printf("Franchise of %s, seed %lld\n\n", result["user"].get<std::string>().c_str(), seed);
+    for (const auto& season : result["seasons"]) {
+        PrintSeason(season);
+    }
+    return 0;
+}
+
+const Registrar kRun(Command{"run", "run --seed S --seasons N [--user CODE] [--json]", RunRun});
+
+}  // namespace
+
+}  // namespace pennantry::cli

@@ -67,3 +67,60 @@ TEST(SeasonRollover, TheNewSeasonIsAYearOnWithFreshRecordsLinesScheduleAndSave)
 }
 
 }  // namespace
+
+namespace {
+
+using pennantry::PlayerPtr;
+
+// Takes the players at `positions` off a team's roster and relabels others, as
+// retirements and a draft by counts leave it.
+void Reshape(Team& team, const std::vector<std::string>& drop, const std::vector<std::pair<std::string, std::string>>& relabel)
+{
+    for (const auto& pos : drop) {
+        for (size_t i = 0; i < team.players.size(); ++i) {
+            if (team.players[i]->position == pos) {
+                team.players.erase(team.players.begin() + static_cast<long>(i));
+                break;
+            }
+        }
+    }
+    for (const auto& [from, to] : relabel) {
+        for (const PlayerPtr& p : team.players) {
+            if (p->position == from) {
+                p->position = to;
+                break;
+            }
+        }
+    }
+    team.ResetTeam();
+}
+
+TEST(RosterFill, AShortGroupWithADoubledPositionIsFilledToItsSizeNotPastIt)
+{
+    struct Case {
+        std::vector<std::string> drop;
+        std::vector<std::pair<std::string, std::string>> relabel;
+    };
+    const Case cases[] = {
+        {{"DH"}, {{"1B", "3B"}}},        // corner infield 3B, 3B
+        {{"LF"}, {{"CF", "RF"}}},        // outfield RF, RF
+        {{"2B"}, {}},                    // middle infield SS only
+        {{"C", "SP", "RP", "RP"}, {}},   // plain holes
+    };
+    for (const bool userTeam : {false, true}) {
+        for (const Case& c : cases) {
+            FranchiseTestLeague league;
+            league.Start();
+            Team& team = userTeam ? *league.pny.userTeam : *league.pny.teams.at(7);
+            Reshape(team, c.drop, c.relabel);
+            ASSERT_FALSE(team.VerifyRosterIntegrity());
+
+            EXPECT_TRUE(league.fm.CheckRosterIntegrity());
+
+            EXPECT_EQ(team.players.size(), 15u) << c.drop.front() << (userTeam ? " (user)" : "");
+            EXPECT_TRUE(team.VerifyRosterIntegrity()) << c.drop.front() << (userTeam ? " (user)" : "");
+        }
+    }
+}
+
+}  // namespace

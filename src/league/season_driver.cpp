@@ -76,10 +76,14 @@ bool SeasonDriver::Continue()
         PlayUserGame();
         PostGame();
         return true;
-    case State::offSeason:
+    case State::offSeason: {
+        // A step the offseason screen does not know (a save restored into one) goes nowhere.
+        bool stepped = false;
         while (fm.state == State::offSeason && StepOffseason()) {
+            stepped = true;
         }
-        return true;
+        return stepped;
+    }
     case State::draft:
         Draft();
         return true;

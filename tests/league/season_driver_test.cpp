@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,23 @@ TEST(PostGame, ALevelUpRaisesTheFirstRatingThatCanStillRise)
     capped.level_up_xp = 40;
     EXPECT_FALSE(pennantry::postgame::AutoLevelUp(capped));
     EXPECT_EQ(capped.current_xp, 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SeasonDriver, AnOffseasonStepTheScreensDoNotKnowStopsTheDriverWithItsState)
+{
+    FranchiseTestLeague league;
+    league.Start();
+    SeasonDriver driver(league.pny);
+    league.fm.SetState("offSeason", "championship");
+    league.fm.substate = SubState::pregame;
+
+    EXPECT_FALSE(driver.Continue());
+    EXPECT_THROW(driver.RunSeason(), std::runtime_error);
+    EXPECT_EQ(league.fm.state, State::offSeason);
 }
 
 }  // namespace

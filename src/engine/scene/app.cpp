@@ -91,10 +91,15 @@ void App::SwapScene(const std::string& name)
         s->SceneUnloading(*scene_);
     }
     Kill(scene_->root());
-    // Kept until the frame ends: OnDestroy calls may still name old nodes.
+    // Kept while the OnDestroy calls and the destroys they queued may name old nodes.
     graveyard_.push_back(std::move(scene_->root_));
     Compact();
     scene_ = std::make_unique<Scene>(*this, name);
+    // Every OnDestroy has run: free the old objects before the next scene
+    // wakes, so their event subscriptions are gone and none of them hears
+    // what the new scene announces while it wakes.
+    ProcessDestroys();
+    graveyard_.clear();
     {
         BuildScope scope(*this);
         builders_.find(name)->second(*scene_);

@@ -152,6 +152,24 @@ TEST(Lifecycle, ListenersGoWithTheirSceneAndUpdatesStop)
     EXPECT_EQ(Announce().ListenerCount(), 0u);
 }
 
+// The next scene may announce while it wakes: the scene that went hears none of it.
+TEST(Lifecycle, AnUnloadedSceneHearsNothingTheNextSceneAnnouncesAsItWakes)
+{
+    engine::App app;
+    Log log;
+    struct Announcer : engine::Component {
+        void Awake() override { Announce().Invoke(3); }
+    };
+    app.RegisterScene("old", [&](engine::Scene& s) { s.Add("x")->AddComponent<Listener>(log, "x"); });
+    app.RegisterScene("new", [](engine::Scene& s) { s.Add("a")->AddComponent<Announcer>(); });
+    app.LoadSceneNow("old");
+    app.RunFrame();
+    log.clear();
+    app.LoadScene("new");
+    app.RunFrame();
+    EXPECT_EQ(log, (Log{"x.Update"}));
+}
+
 TEST(Lifecycle, DestroyLandsAtTheEndOfTheFrame)
 {
     engine::App app;

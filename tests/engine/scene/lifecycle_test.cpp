@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,32 @@ TEST(Lifecycle, DestroyLandsAtTheEndOfTheFrame)
     EXPECT_TRUE(killer->foundAfterDestroy);
     EXPECT_EQ(app.Find("victim"), nullptr);
     EXPECT_EQ(Only(log, "OnDestroy"), (Log{"v.OnDestroy"}));
+}
+
+TEST(Lifecycle, FramePhasesRunInTheirFixedOrder)
+{
+    engine::App app;
+    Log log;
+    struct Phases : engine::System {
+        explicit Phases(Log& l) : log(l) {}
+        void FixedStep() override { log.push_back("step@" + std::to_string(engine::App::current().clock().ticks())); }
+        void HandleInput(const engine::InputEvent&) override { log.push_back("input"); }
+        void Animate() override { log.push_back("animate"); }
+        Log& log;
+    };
+    app.AddSystem(std::make_unique<Phases>(log));
+    app.RegisterScene("next", [&](engine::Scene&) { log.push_back("load"); });
+    auto* victim = app.scene().Add("victim");
+    auto* recorder = victim->AddComponent<Recorder>(log, "v");
+    app.RunFrame();  // tick 10: no fixed step is due yet
+    log.clear();
+    recorder->NextFrame([&] { log.push_back("continuation"); });
+    app.QueueInput({});
+    app.Destroy(*victim);
+    app.LoadScene("next");
+    app.RunFrame();  // tick 20: the first fixed step (tick 12) is due
+    EXPECT_EQ(log, (Log{"v.FixedUpdate", "step@20", "input", "v.Update", "continuation", "animate", "v.OnDestroy",
+                        "load"}));
 }
 
 TEST(Lifecycle, FixedStepsRunFiftyTimesPerSixtyFrames)

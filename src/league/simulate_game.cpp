@@ -416,10 +416,12 @@ void SimulateGame::CpuChangePitcher()
     if (fielding == nullptr) {
         return;
     }
-    // Only relievers who are there and have not pitched yet can come in;
-    // with none left the pitcher stays.
+    // Only the first three of the bullpen who are there and have not pitched
+    // yet can come in; with none left the pitcher stays.
     relieverChoices_.clear();
-    for (const PlayerPtr& rp : fielding->bullpen) {
+    const size_t pen = std::min<size_t>(fielding->bullpen.size(), kBullpenChoices);
+    for (size_t k = 0; k < pen; ++k) {
+        const PlayerPtr& rp = fielding->bullpen[k];
         if (rp != nullptr && std::find(used.begin(), used.end(), rp) == used.end()) {
             relieverChoices_.push_back(rp);
         }

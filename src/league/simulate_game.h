@@ -52,6 +52,8 @@ class SimulateGame {
 public:
     // A side never uses more pitchers than this in a game.
     static constexpr int kMaxPitchersPerSide = 4;
+    // A change picks among the first this many of the bullpen; a surplus reliever sits.
+    static constexpr size_t kBullpenChoices = 3;
     // The longest game the line score holds; 2 halves per inning.
     static constexpr int kMaxInnings = 9;
 

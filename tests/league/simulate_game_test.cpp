@@ -475,6 +475,21 @@ TEST_F(PlateTest, APitchingChangeBringsInOnlyUnusedRelievers)
     EXPECT_EQ(sim.homeTeamUsedPitchers.size(), 4u);
 }
 
+TEST_F(PlateTest, AReliefSurplusBeyondTheFirstThreeNeverComesIn)
+{
+    home->bullpen.push_back(test::MakePlayer("RP", "Extra", "Arm"));
+    const PlayerPtr extra = home->bullpen.back();
+    sim.homeTeamUsedPitchers = {home->rotation[0], home->bullpen[0], home->bullpen[1]};
+    Dice().Force("sim.reliever", {0});
+    sim.CpuChangePitcher();
+    EXPECT_EQ(sim.currentHomePitcher, home->bullpen[2]);
+    // The first three all used: the fourth stays in the pen and so does the pitcher.
+    sim.CpuChangePitcher();
+    EXPECT_EQ(sim.currentHomePitcher, home->bullpen[2]);
+    EXPECT_EQ(std::find(sim.homeTeamUsedPitchers.begin(), sim.homeTeamUsedPitchers.end(), extra),
+              sim.homeTeamUsedPitchers.end());
+}
+
 TEST_F(PlateTest, APitchingChangeWithAShortBullpenKeepsThePitcher)
 {
     home->bullpen.resize(1);

@@ -52,6 +52,36 @@ void KeepFileOrder(std::vector<PlayerPtr>& roster, const std::vector<PlayerPtr>&
     });
 }
 
+// Unless the hitters hold the nine slots once each, ReloadTeam starts the
+// lineup over from the grades and numbers it anew. The saved slots are put
+// back all the same (only a load reads them, and the next save then writes
+// what this one read), and a roster short of hitters whose slots are still
+// distinct, as in the offseason after retirements, keeps its lineup in them.
+void KeepSavedSlots(Team& team, const std::map<Player*, int>& savedSlots)
+{
+    std::vector<PlayerPtr> bySlot(9);
+    bool distinct = team.hitters.size() < bySlot.size();
+    for (const PlayerPtr& h : team.hitters) {
+        const int slot = savedSlots.at(h.get());
+        if (slot < 0 || slot >= 9 || bySlot[static_cast<size_t>(slot)]) {
+            distinct = false;
+            break;
+        }
+        bySlot[static_cast<size_t>(slot)] = h;
+    }
+    if (distinct) {
+        team.lineup.clear();
+        for (const PlayerPtr& h : bySlot) {
+            if (h) {
+                team.lineup.push_back(h);
+            }
+        }
+    }
+    for (const auto& [player, slot] : savedSlots) {
+        player->battingOrder = slot;
+    }
+}
+
 }  // namespace
 
 void ApplyTeamRecord(const TeamImage& image, Team& team, bool offSeason)
@@ -69,8 +99,13 @@ void ApplyTeamRecord(const TeamImage& image, Team& team, bool offSeason)
     team.editAlternate = image.editAlternate;
     team.customTeam = image.customTeam;
     team.players = image.players;
+    std::map<Player*, int> savedSlots;
+    for (const PlayerPtr& p : image.players) {
+        savedSlots.emplace(p.get(), p->battingOrder);
+    }
     team.SortPlayers();
     team.ReloadTeam();
+    KeepSavedSlots(team, savedSlots);
     // The roster keeps the order it was saved in (a level-up or an injury may
     // have changed it since the last sort), and the saved payroll stands over
     // ReloadTeam's sum: a load gives back the league exactly as it was saved.
@@ -222,6 +257,10 @@ void ApplySection(int section, LeagueImage& image, Pennantry& pny, ApplyMode mod
     case kCurrencySection: pny.bytes = image.bytes; break;
     case kFranchiseSection: ApplyFranchise(image.franchise, pny.franchiseManager); break;
     case kTeamsSection: {
+        // The list keeps the order the file has: the draft sorts it, and it stays so.
+        for (size_t i = 0; i < image.teams.size() && i < pny.teams.size(); ++i) {
+            pny.teams[i] = image.teams[i].team;
+        }
         const bool offSeason = pny.franchiseManager.state == State::offSeason;
         for (size_t i = 0; i < image.teams.size(); ++i) {
             const TeamImage& record = image.teams[i];

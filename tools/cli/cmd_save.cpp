@@ -1,7 +1,9 @@
 // pennantry-cli save|load|list|delete: the five save slots of the data folder
 // (or of --dir), as the home page uses them.
 //
-//   save --slot N --seed S [--user CODE]   a new league in an empty slot, saved with its backup
+//   save --slot N --seed S [--user CODE] [--continue K]
+//                                          a new league in an empty slot, saved with its backup,
+//                                          then K steps of the hub's Continue
 //   load --slot N [--backup] [--json]      loads the slot (or its backup) and describes it
 //   list [--json]                          the five slots and their labels
 //   delete --slot N                        removes the slot's files and team keys
@@ -12,9 +14,9 @@
 #include "engine/core/data_folder.h"
 #include "engine/core/random.h"
 #include "league/league_file.h"
-#include "league/new_league.h"
 #include "league/pennantry.h"
 #include "league/save/save_system.h"
+#include "league/season_driver.h"
 #include "tools/cli/cmd_save_summary.h"
 #include "tools/cli/command.h"
 
@@ -66,19 +68,21 @@ int RunSave(const Args& args)
     if (pny.teamsDict.count(user) == 0) {
         throw std::invalid_argument("--user: no team has the code '" + user + "' (see pennantry-cli teams)");
     }
+    const long long steps = args.Int("--continue", 0);
+    if (steps < 0) {
+        throw std::invalid_argument("--continue must not be negative");
+    }
     pny.saveNumber = slot;
-    SetUserTeam(pny, *pny.teamsDict.at(user));
     engine::SeedStreams(static_cast<uint64_t>(args.Int("--seed", 0)));
-    GenerateNewLeague(pny);
-    // The franchise's start: the first season's first day, the starting balance.
-    pny.franchiseManager.year = kNewFranchiseYear;
-    pny.franchiseManager.currentDay = 0;
-    pny.franchiseManager.state = FranchiseManager::FranchiseState::regularSeason;
-    pny.franchiseManager.substate = FranchiseManager::FranchiseSubState::pregame;
-    pny.bytes.Init();
-    saves.system.SaveGame(pny);
-    saves.system.CreateBackupFile(pny);
-    std::printf("saved slot %d as %s in %s\n", slot, pny.currentSave.c_str(), engine::DataDir().c_str());
+    // The franchise starts as league creation starts it: saved, then backed up.
+    CreateNewFranchise(pny, *pny.teamsDict.at(user));
+    // Then the hub's Continue, as often as asked; the game saves as it goes.
+    SeasonDriver driver(pny);
+    for (long long i = 0; i < steps; ++i) {
+        driver.Continue();
+    }
+    std::printf("saved slot %d as %s in %s\n%s", slot, pny.currentSave.c_str(), engine::DataDir().c_str(),
+                SaveSummaryText(pny).c_str());
     return 0;
 }
 
@@ -142,7 +146,7 @@ int RunDelete(const Args& args)
     return 0;
 }
 
-const Registrar kSave(Command{"save", "save --slot N --seed S [--user CODE] [--dir DIR]", RunSave});
+const Registrar kSave(Command{"save", "save --slot N --seed S [--user CODE] [--continue K] [--dir DIR]", RunSave});
 const Registrar kLoad(Command{"load", "load --slot N [--backup] [--json] [--dir DIR]", RunLoad});
 const Registrar kList(Command{"list", "list [--json] [--dir DIR]", RunList});
 const Registrar kDelete(Command{"delete", "delete --slot N [--dir DIR]", RunDelete});

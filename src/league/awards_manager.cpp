@@ -164,12 +164,20 @@ void AwardsManager::ChooseAwardWinners()
     FindLeagueMVPs();
 }
 
+std::array<PlayerPtr, 8> AwardsManager::Winners() const
+{
+    return {WVR_Hitter, WVR_Pitcher, WVR_Rookie, WVR_MVP, EVR_Hitter, EVR_Pitcher, EVR_Rookie, EVR_MVP};
+}
+
 bool AwardsManager::GrantAwards()
 {
-    if (grantedYear_ == SeasonYear()) {
+    // The same year alone is not enough: a save of that season loaded after
+    // the grant (another league, or an earlier point of this one) has not had it.
+    if (grantedYear_ == SeasonYear() && granted_ == Winners()) {
         return false;
     }
     grantedYear_ = SeasonYear();
+    granted_ = Winners();
     Grant(EVR_Hitter, AwardType::HOTY, kAwardXp);
     Grant(WVR_Hitter, AwardType::HOTY, kAwardXp);
     Grant(EVR_Pitcher, AwardType::POTY, kAwardXp);

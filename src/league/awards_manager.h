@@ -18,7 +18,9 @@ class Pennantry;
 // Choosing is repeatable and changes nothing but the winner fields, however
 // often the screens ask. Granting (the Award in the winner's list and his
 // experience) happens once per season: the first FindAwardWinners of a season
-// year grants, later ones only choose again. The year granted is not saved.
+// year grants, later ones that choose the same winners only choose again. A
+// league loaded in the meantime has players of its own, so its pass grants.
+// What was granted is not saved.
 //
 // Walking order is division by division, each division's teams in order; a
 // candidate replaces the leader only with a strictly higher score, so on
@@ -83,11 +85,14 @@ public:
 private:
     bool IsFirstLeague(const League& l) const;
     int SeasonYear() const;
+    std::array<PlayerPtr, 8> Winners() const;
 
     // Whether the last choosing found a rookie in the first and second league.
     std::array<bool, 2> rookieChosen_{};
     // The season year whose awards were granted; none yet.
     int grantedYear_ = -1;
+    // The eight winners granted then, in the order of the fields.
+    std::array<PlayerPtr, 8> granted_{};
 };
 
 }  // namespace pennantry

@@ -152,6 +152,23 @@ TEST_F(AwardsTest, WinnersAreGrantedOncePerSeasonHoweverOftenTheyAreShown)
     EXPECT_EQ(hitter->current_xp, 400);
 }
 
+TEST_F(AwardsTest, ASeasonLoadedAfterTheGrantIsGrantedItsOwnAwards)
+{
+    awards.FindAwardWinners();
+    // The same year's save read back: every player is a new record.
+    for (Team* t : league.pny.teams) {
+        test::FillRoster(*t);
+    }
+    SetUp();
+    PlayerPtr hitter = Find(0, "3B");
+    hitter->myStats.back().H = 40;
+    awards.FindAwardWinners();
+    awards.FindAwardWinners();
+    EXPECT_EQ(awards.EVR_Hitter, hitter);
+    EXPECT_EQ(Count(*hitter, AwardType::HOTY), 1);
+    EXPECT_EQ(Count(*awards.WVR_Pitcher, AwardType::POTY), 1);
+}
+
 TEST_F(AwardsTest, TheGrantOrderIsHittersPitchersRookiesThenTheSecondLeaguesMvp)
 {
     awards.FindAwardWinners();

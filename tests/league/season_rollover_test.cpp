@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -107,18 +108,24 @@ TEST(RosterFill, AShortGroupWithADoubledPositionIsFilledToItsSizeNotPastIt)
         {{"2B"}, {}},                    // middle infield SS only
         {{"C", "SP", "RP", "RP"}, {}},   // plain holes
     };
-    for (const bool userTeam : {false, true}) {
-        for (const Case& c : cases) {
-            FranchiseTestLeague league;
-            league.Start();
-            Team& team = userTeam ? *league.pny.userTeam : *league.pny.teams.at(7);
-            Reshape(team, c.drop, c.relabel);
-            ASSERT_FALSE(team.VerifyRosterIntegrity());
+    // One league: each case on a CPU team of its own, and in turn on the user team.
+    FranchiseTestLeague league;
+    league.Start();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        Team& cpu = *league.pny.teams.at(4 + k);
+        Team& user = *league.pny.userTeam;
+        for (Team* team : {&cpu, &user}) {
+            Reshape(*team, c.drop, c.relabel);
+            ASSERT_FALSE(team->VerifyRosterIntegrity());
+        }
 
-            EXPECT_TRUE(league.fm.CheckRosterIntegrity());
+        EXPECT_TRUE(league.fm.CheckRosterIntegrity());
 
-            EXPECT_EQ(team.players.size(), 15u) << c.drop.front() << (userTeam ? " (user)" : "");
-            EXPECT_TRUE(team.VerifyRosterIntegrity()) << c.drop.front() << (userTeam ? " (user)" : "");
+        for (Team* team : {&cpu, &user}) {
+            const std::string which = c.drop.front() + (team == &user ? " (user)" : "");
+            EXPECT_EQ(team->players.size(), 15u) << which;
+            EXPECT_TRUE(team->VerifyRosterIntegrity()) << which;
         }
     }
 }

@@ -21,7 +21,8 @@ test: build
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps --fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@scripts/run-fuzz build/fuzz

@@ -1,6 +1,7 @@
 #include "league/player_portrait.h"
 
 #include "league/player.h"
+#include "league/portrait_catalogue.h"
 
 namespace pennantry {
 
@@ -45,6 +46,39 @@ PortraitLayers PortraitLayersOf(const Player& p)
     layers.eyeblack = p.eyeblackImgIndex == 1;
     layers.necklace = p.chainImgIndex >= 0 ? p.chainImgIndex : -1;
     return layers;
+}
+
+std::optional<PortraitFault> FirstUndrawableIndex(const Player& p)
+{
+    const PortraitLayers l = PortraitLayersOf(p);
+    auto past = [](const char* field, int index, int size, const char* what) -> std::optional<PortraitFault> {
+        if (index < size) {
+            return std::nullopt;
+        }
+        return PortraitFault{field, std::to_string(index) + " is past the last " + what + " (" +
+                                        std::to_string(size - 1) + ")"};
+    };
+    const int hairStyles = l.female ? portrait::kFemaleHairStyles : portrait::kMaleHairStyles;
+    const int earrings = l.female ? portrait::kFemaleEarrings : portrait::kMaleEarrings;
+    if (auto f = past("hairImgIndex", l.hair, hairStyles, "hair style")) {
+        return f;
+    }
+    if (auto f = past("facialHairImgIndex", l.facialHair, portrait::kFacialHairStyles, "facial-hair style")) {
+        return f;
+    }
+    if (auto f = past("earingsImgIndex", l.earring, earrings, "earring")) {
+        return f;
+    }
+    if (auto f = past("chainImgIndex", l.necklace, portrait::kNecklaces, "necklace")) {
+        return f;
+    }
+    // The colour picks the hair and facial-hair lists, so it matters only when one is drawn.
+    const bool coloured = l.hair >= 0 || l.facialHair >= 0;
+    if (coloured && (l.hairColor < 0 || l.hairColor >= portrait::kHairColors)) {
+        return PortraitFault{"hairColor", std::to_string(l.hairColor) + " is outside 0 to " +
+                                              std::to_string(portrait::kHairColors - 1)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace pennantry

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "league/player_enums.h"
@@ -38,5 +40,17 @@ struct PortraitLayers {
     int necklace = -1;
 };
 PortraitLayers PortraitLayersOf(const Player& p);
+
+// A saved portrait index that the portrait widget has no drawing for.
+struct PortraitFault {
+    const char* field = nullptr;  // as the save names it ("hairImgIndex")
+    std::string problem;
+};
+// The first of a player's indices past the catalogue that PortraitLayersOf
+// picks for it, so that a save never hands the widget a portrait it cannot
+// draw. Negative indices are blank layers, and an unused field (a woman's
+// facial hair, the colour of a player without hair) draws nothing. The skin
+// tone is not checked here.
+std::optional<PortraitFault> FirstUndrawableIndex(const Player& p);
 
 }  // namespace pennantry

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/files.h"
 #include "engine/core/kv_store.h"
+#include "league/portrait_catalogue.h"
 #include "league/save/league_text.h"
+#include "league/save/player_record.h"
 #include "league/save/save_error.h"
 #include "league/save/save_format.h"
 #include "save_test_league.h"
@@ -294,6 +298,94 @@ TEST_F(DamagedFiles, AnEmptyPoolOrPickSectionLoadsAsNone)
     EXPECT_EQ(pny->saveNumber, 2);
     EXPECT_EQ(f.saves.Store().Get("currentSaveSlot"), "2");
     EXPECT_EQ(pny->GetSaveString(), text);
+}
+
+// A portrait index the widget has no drawing for is refused by its field, the
+// league and files untouched; one it draws (a blank layer, another head, an
+// unused field, the last entry of each list) loads and writes back the same.
+TEST_F(DamagedFiles, UndrawablePortraitIndicesAreRefusedByTheirField)
+{
+    namespace pc = portrait;
+    using Index = int Player::*;
+    struct Case {
+        Gender gender;
+        std::vector<std::pair<Index, int>> set;
+        const char* refusedField;  // "" when it loads
+    };
+    const Index hair = &Player::hairImgIndex;
+    const Index facial = &Player::facialHairImgIndex;
+    const Index earring = &Player::earingsImgIndex;
+    const Index chain = &Player::chainImgIndex;
+    const Index color = &Player::hairColor;
+    const Gender m = Gender::male;
+    const Gender w = Gender::female;
+    const Case cases[] = {
+        {m, {{hair, pc::kMaleHairStyles}}, "hairImgIndex"},
+        {w, {{hair, pc::kFemaleHairStyles}}, "hairImgIndex"},
+        {m, {{facial, pc::kFacialHairStyles}}, "facialHairImgIndex"},
+        {m, {{earring, pc::kMaleEarrings}}, "earingsImgIndex"},
+        {w, {{earring, pc::kFemaleEarrings}}, "earingsImgIndex"},
+        {m, {{chain, pc::kNecklaces}}, "chainImgIndex"},
+        {w, {{chain, 1000}}, "chainImgIndex"},
+        {m, {{color, pc::kHairColors}}, "hairColor"},
+        {w, {{color, -1}}, "hairColor"},
+        {m, {{hair, -1}, {facial, 0}, {color, 7}}, "hairColor"},
+        {m, {{hair, pc::kMaleHairStyles - 1}, {facial, pc::kFacialHairStyles - 1}, {earring, pc::kMaleEarrings - 1},
+             {chain, pc::kNecklaces - 1}, {color, pc::kHairColors - 1}},
+         ""},
+        {w, {{hair, pc::kFemaleHairStyles - 1}, {earring, pc::kFemaleEarrings - 1}, {color, pc::kHairColors - 1}}, ""},
+        {m, {{hair, -2}, {facial, -5}, {earring, -3}, {chain, -9}}, ""},
+        {m, {{hair, -1}, {facial, -1}, {color, 7}}, ""},
+        {w, {{hair, -1}, {facial, 40}, {color, -4}}, ""},
+        {m, {{&Player::headNumber, 0}, {&Player::eyeblackImgIndex, 6}}, ""},
+        {w, {{&Player::headNumber, 9}}, ""},
+        {m, {{&Player::skinTone, 4}}, ""},
+    };
+    PlayerPtr man;
+    PlayerPtr woman;
+    for (const Team* t : pny->teams) {
+        for (const PlayerPtr& p : t->players) {
+            (p->gender == Gender::male ? man : woman) = p;
+        }
+    }
+    ASSERT_TRUE(man && woman);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Player& p = c.gender == Gender::male ? *man : *woman;
+        Player damaged = p;
+        for (const auto& [index, value] : c.set) {
+            damaged.*index = value;
+        }
+        std::string record;
+        std::string changed;
+        save::WritePlayer(record, p);
+        save::WritePlayer(changed, damaged);
+        const std::string text = Replace(good, record, changed);
+        if (*c.refusedField == '\0') {
+            auto fresh = EmptyLeague();
+            try {
+                auto image = save::ParseLeague(text, *fresh);
+                save::ApplyLeague(image, *fresh);
+                EXPECT_EQ(save_test::FirstDifference(fresh->GetSaveString(), text), "") << "case " << i;
+            } catch (const SaveFormatError& e) {
+                ADD_FAILURE() << "case " << i << ": " << e.what();
+            }
+            continue;
+        }
+        engine::WriteFile("2_KP_2048.txt", text);
+        const Untouched before = Look(*pny, f);
+        try {
+            f.saves.LoadGame(*pny, "2", "2_KP_2048.txt");
+            ADD_FAILURE() << "case " << i << ": loaded";
+        } catch (const SaveFormatError& e) {
+            EXPECT_EQ(e.place().sectionIndex, save::kTeamsSection) << "case " << i << ": " << e.what();
+            EXPECT_EQ(e.place().field, c.refusedField) << "case " << i << ": " << e.what();
+        }
+        const Untouched after = Look(*pny, f);
+        EXPECT_EQ(after.league, before.league) << "case " << i;
+        EXPECT_EQ(after.files, before.files) << "case " << i;
+        EXPECT_EQ(after.keys, before.keys) << "case " << i;
+    }
 }
 
 // Texts the fuzzer found, kept as cases: each reads cleanly, and the league's

@@ -59,10 +59,12 @@ private:
 
 // A new league generated from a seed, the user's team chosen by fixed code,
 // the franchise at its start (year 2048, day 0) but nothing saved.
-inline std::unique_ptr<Pennantry> NewLeague(uint64_t seed, const std::string& userCode = "KP")
+inline std::unique_ptr<Pennantry> NewLeague(uint64_t seed, const std::string& userCode = "KP",
+                                            PennantrySettings::LeagueType type = PennantrySettings::LeagueType::coed)
 {
     engine::SeedStreams(seed);
     auto pny = EmptyLeague();
+    pny->settings.leagueType = type;
     SetUserTeam(*pny, pny->TeamForCode(userCode));
     CountingSaveService counting;
     SaveService::Scoped scoped(counting);

@@ -1,5 +1,6 @@
 #include "league/save/player_record.h"
 
+#include "league/player_portrait.h"
 #include "league/save/save_format.h"
 
 namespace pennantry::save {
@@ -163,6 +164,10 @@ PlayerPtr ReadPlayer(std::string_view record, const SavePlace& place)
     p.eyeblackImgIndex = r.Int("eyeblackImgIndex");
     p.chainImgIndex = r.Int("chainImgIndex");
     p.hairColor = r.Int("hairColor");
+    // Checked here, not at the first draw, where every portrait of the player would fail.
+    if (const auto fault = FirstUndrawableIndex(p)) {
+        throw SaveFormatError(r.PlaceOf(fault->field), fault->problem);
+    }
     p.battingOrder = r.Int("battingOrder");
     p.SetPosCat();
     ReadAwards(p, parts[1]);

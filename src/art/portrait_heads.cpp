@@ -59,8 +59,10 @@ engine::SpriteRef DrawHead(bool female, int head, int tone)
 
 engine::SpriteRef HeadSprite(bool female, int head, int skinTone)
 {
+    // Any tone past the first three is drawn as the last entry, whose colour
+    // is the one every other value maps to.
     if (skinTone < 0 || skinTone >= portrait::kSkinTones) {
-        throw std::out_of_range("no skin tone " + std::to_string(skinTone));
+        skinTone = portrait::kSkinTones - 1;
     }
     const int heads = female ? portrait::kFemaleHeads : portrait::kMaleHeads;
     if (head < 1 || head > heads) {

@@ -60,11 +60,19 @@ TEST(PortraitArt, EveryCatalogueEntryIsAnAlignedDistinctDrawing)
     }
 }
 
+TEST(PortraitArt, AnyOtherSkinToneIsDrawnAsTheLastTone)
+{
+    // The rules map every tone but 0, 1 and 2 to one colour; a saved odd value must still draw.
+    const auto last = art::HeadSprite(false, 1, pc::kSkinTones - 1);
+    for (int tone : {-1, pc::kSkinTones, 99}) {
+        EXPECT_EQ(art::HeadSprite(false, 1, tone).get(), last.get()) << tone;
+    }
+}
+
 TEST(PortraitArt, IndicesPastTheCatalogueAreErrors)
 {
     EXPECT_THROW(art::HeadSprite(false, 5, 0), std::out_of_range);
     EXPECT_THROW(art::HeadSprite(true, 4, 0), std::out_of_range);
-    EXPECT_THROW(art::HeadSprite(false, 1, pc::kSkinTones), std::out_of_range);
     EXPECT_THROW(art::HairSprite(true, 1, 0, pc::kFemaleHairStyles), std::out_of_range);
     EXPECT_THROW(art::HairSprite(false, 1, 4, 0), std::out_of_range);
     EXPECT_THROW(art::FacialHairSprite(1, 0, pc::kFacialHairStyles), std::out_of_range);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace pennantry::art {
 namespace {
@@ -10,7 +11,29 @@ engine::Rect Join(const engine::Rect& a, const engine::Rect& b)
 {
     return Box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x + a.w, b.x + b.w), std::max(a.y + a.h, b.y + b.h));
 }
+engine::Rect BoundsOf(const std::vector<engine::Point2>& pts)
+{
+    float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+    for (auto p : pts) {
+        l = std::min(l, p.x);
+        t = std::min(t, p.y);
+        r = std::max(r, p.x);
+        b = std::max(b, p.y);
+    }
+    return Box(l, t, r, b);
+}
 }  // namespace
+
+engine::Point2 OffsetFromSegment(engine::Point2 p, engine::Point2 a, engine::Point2 b)
+{
+    const float ex = b.x - a.x;
+    const float ey = b.y - a.y;
+    const float wx = p.x - a.x;
+    const float wy = p.y - a.y;
+    const float len2 = ex * ex + ey * ey;
+    const float k = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
+    return {wx - ex * k, wy - ey * k};
+}
 
 Shape Circle(float cx, float cy, float r)
 {
@@ -42,13 +65,8 @@ Shape RoundRect(float x0, float y0, float w, float h, float radius)
 Shape Capsule(engine::Point2 a, engine::Point2 b, float radius)
 {
     return {[=](float x, float y) {
-                const float px = x - a.x;
-                const float py = y - a.y;
-                const float bx = b.x - a.x;
-                const float by = b.y - a.y;
-                const float len2 = bx * bx + by * by;
-                const float t = len2 > 0 ? std::clamp((px * bx + py * by) / len2, 0.0f, 1.0f) : 0.0f;
-                return std::hypot(px - bx * t, py - by * t) - radius;
+                const engine::Point2 off = OffsetFromSegment({x, y}, a, b);
+                return std::hypot(off.x, off.y) - radius;
             },
             Box(std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::max(a.x, b.x) + radius,
                 std::max(a.y, b.y) + radius)};
@@ -56,13 +74,7 @@ Shape Capsule(engine::Point2 a, engine::Point2 b, float radius)
 
 Shape Polygon(std::vector<engine::Point2> pts)
 {
-    float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-    for (auto p : pts) {
-        l = std::min(l, p.x);
-        t = std::min(t, p.y);
-        r = std::max(r, p.x);
-        b = std::max(b, p.y);
-    }
+    const engine::Rect box = BoundsOf(pts);
     return {[pts = std::move(pts)](float x, float y) {
                 float d = 1e9f;
                 bool inside = false;
@@ -70,20 +82,74 @@ Shape Polygon(std::vector<engine::Point2> pts)
                 for (size_t i = 0, j = n - 1; i < n; j = i++) {
                     const auto& a = pts[i];
                     const auto& c = pts[j];
-                    const float ex = c.x - a.x;
-                    const float ey = c.y - a.y;
-                    const float wx = x - a.x;
-                    const float wy = y - a.y;
-                    const float len2 = ex * ex + ey * ey;
-                    const float k = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
-                    d = std::min(d, std::hypot(wx - ex * k, wy - ey * k));
+                    const engine::Point2 off = OffsetFromSegment({x, y}, a, c);
+                    d = std::min(d, std::hypot(off.x, off.y));
                     if (((a.y > y) != (c.y > y)) && (x < (c.x - a.x) * (y - a.y) / (c.y - a.y) + a.x)) {
                         inside = !inside;
                     }
                 }
                 return inside ? -d : d;
             },
-            Box(l, t, r, b)};
+            box};
+}
+
+Shape LargePolygon(std::vector<engine::Point2> pts)
+{
+    struct Edge {
+        engine::Point2 a;
+        engine::Point2 b;
+        float minX;
+        float maxX;
+    };
+    struct Table {
+        float top = 0;
+        std::vector<std::vector<float>> crossings;  // per row centre, sorted
+        std::vector<std::vector<Edge>> near;        // edges within 2 of each row
+    };
+    constexpr float kReach = 2;
+    const engine::Rect box = BoundsOf(pts);
+    auto table = std::make_shared<Table>();
+    table->top = std::floor(box.y) - kReach;
+    const int rows = static_cast<int>(std::ceil(box.y + box.h + kReach) - table->top) + 1;
+    table->crossings.resize(static_cast<size_t>(rows));
+    table->near.resize(static_cast<size_t>(rows));
+    const size_t n = pts.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const engine::Point2 a = pts[j];
+        const engine::Point2 c = pts[i];
+        const Edge e{a, c, std::min(a.x, c.x), std::max(a.x, c.x)};
+        const int r0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, c.y) - kReach - table->top)));
+        const int r1 = std::min(rows - 1, static_cast<int>(std::ceil(std::max(a.y, c.y) + kReach - table->top)));
+        for (int row = r0; row <= r1; ++row) {
+            const float y = table->top + static_cast<float>(row) + 0.5f;
+            table->near[static_cast<size_t>(row)].push_back(e);
+            if ((a.y > y) != (c.y > y)) {
+                table->crossings[static_cast<size_t>(row)].push_back(a.x + (c.x - a.x) * (y - a.y) / (c.y - a.y));
+            }
+        }
+    }
+    for (auto& row : table->crossings) {
+        std::sort(row.begin(), row.end());
+    }
+    return {[table](float x, float y) {
+                const int row = static_cast<int>(std::floor(y - table->top));
+                if (row < 0 || row >= static_cast<int>(table->crossings.size())) {
+                    return kReach;
+                }
+                const auto& xs = table->crossings[static_cast<size_t>(row)];
+                const bool inside = (xs.end() - std::upper_bound(xs.begin(), xs.end(), x)) % 2 == 1;
+                float d2 = kReach * kReach;
+                for (const Edge& e : table->near[static_cast<size_t>(row)]) {
+                    if (x < e.minX - kReach || x > e.maxX + kReach) {
+                        continue;
+                    }
+                    const engine::Point2 off = OffsetFromSegment({x, y}, e.a, e.b);
+                    d2 = std::min(d2, off.x * off.x + off.y * off.y);
+                }
+                const float d = std::sqrt(d2);
+                return inside ? -d : d;
+            },
+            box};
 }
 
 Shape Union(Shape a, Shape b)

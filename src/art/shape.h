@@ -23,6 +23,14 @@ Shape RoundRect(float x, float y, float w, float h, float radius);
 // A thick line with round ends.
 Shape Capsule(engine::Point2 a, engine::Point2 b, float radius);
 Shape Polygon(std::vector<engine::Point2> points);
+// The same fill for polygons as big as a whole ballpark: inside comes from the
+// crossings of the pixel's row, and the distance is measured only to edges
+// near that row, so pixels farther than 2 from every edge get 2 (painted the
+// same). Not for outlines (Ring) wider than that.
+Shape LargePolygon(std::vector<engine::Point2> points);
+
+// From the nearest point of the segment a-b to p.
+engine::Point2 OffsetFromSegment(engine::Point2 p, engine::Point2 a, engine::Point2 b);
 
 Shape Union(Shape a, Shape b);
 Shape Intersect(Shape a, Shape b);

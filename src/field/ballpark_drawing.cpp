@@ -30,82 +30,6 @@ constexpr engine::Color kMarkText{0.96f, 0.96f, 0.92f, 1};
 
 constexpr float Feet(float f) { return f / kFeetPerUnit; }
 
-// A filled polygon that stays cheap over a whole park: whether a pixel is
-// inside comes from the crossings of its row, and the distance (for the
-// anti-aliased edge) is measured only to the edges near that row. Pixels
-// farther than 2 from every edge get 2, which paints them the same.
-art::Shape FastPolygon(std::vector<engine::Point2> pts)
-{
-    struct Edge {
-        engine::Point2 a;
-        engine::Point2 b;
-        float minX;
-        float maxX;
-    };
-    struct Table {
-        float top = 0;
-        std::vector<std::vector<float>> crossings;  // per row centre, sorted
-        std::vector<std::vector<Edge>> near;        // edges within 2 of each row
-    };
-    constexpr float kReach = 2;
-    float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-    for (auto p : pts) {
-        l = std::min(l, p.x);
-        t = std::min(t, p.y);
-        r = std::max(r, p.x);
-        b = std::max(b, p.y);
-    }
-    auto table = std::make_shared<Table>();
-    table->top = std::floor(t) - kReach;
-    const int rows = static_cast<int>(std::ceil(b + kReach) - table->top) + 1;
-    table->crossings.resize(static_cast<size_t>(rows));
-    table->near.resize(static_cast<size_t>(rows));
-    const size_t n = pts.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const engine::Point2 a = pts[j];
-        const engine::Point2 c = pts[i];
-        const Edge e{a, c, std::min(a.x, c.x), std::max(a.x, c.x)};
-        const int r0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, c.y) - kReach - table->top)));
-        const int r1 = std::min(rows - 1, static_cast<int>(std::ceil(std::max(a.y, c.y) + kReach - table->top)));
-        for (int row = r0; row <= r1; ++row) {
-            const float y = table->top + static_cast<float>(row) + 0.5f;
-            table->near[static_cast<size_t>(row)].push_back(e);
-            if ((a.y > y) != (c.y > y)) {
-                table->crossings[static_cast<size_t>(row)].push_back(a.x + (c.x - a.x) * (y - a.y) / (c.y - a.y));
-            }
-        }
-    }
-    for (auto& row : table->crossings) {
-        std::sort(row.begin(), row.end());
-    }
-    return {[table](float x, float y) {
-                const int row = static_cast<int>(std::floor(y - table->top));
-                if (row < 0 || row >= static_cast<int>(table->crossings.size())) {
-                    return kReach;
-                }
-                const auto& xs = table->crossings[static_cast<size_t>(row)];
-                const bool inside = (xs.end() - std::upper_bound(xs.begin(), xs.end(), x)) % 2 == 1;
-                float d2 = kReach * kReach;
-                for (const Edge& e : table->near[static_cast<size_t>(row)]) {
-                    if (x < e.minX - kReach || x > e.maxX + kReach) {
-                        continue;
-                    }
-                    const float ex = e.b.x - e.a.x;
-                    const float ey = e.b.y - e.a.y;
-                    const float wx = x - e.a.x;
-                    const float wy = y - e.a.y;
-                    const float len2 = ex * ex + ey * ey;
-                    const float k = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
-                    const float dx = wx - ex * k;
-                    const float dy = wy - ey * k;
-                    d2 = std::min(d2, dx * dx + dy * dy);
-                }
-                const float d = std::sqrt(d2);
-                return inside ? -d : d;
-            },
-            {l, t, r - l, b - t}};
-}
-
 // Field units to the sprite's pixels (y down).
 class Pixels {
 public:
@@ -118,7 +42,7 @@ public:
         for (Vec2 p : points) {
             px.push_back((*this)(p));
         }
-        return FastPolygon(std::move(px));
+        return art::LargePolygon(std::move(px));
     }
     art::Shape Circle(Vec2 c, float r) const
     {

@@ -8,13 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-Vec2 ToVec(Point2 p) { return {p.x, p.y}; }
-Point2 ToPoint(Vec2 v) { return {v.x, v.y}; }
-
-}  // namespace
-
 void PhysicsSystem::Remove(Collider2D* c)
 {
     std::replace(colliders_.begin(), colliders_.end(), c, static_cast<Collider2D*>(nullptr));
@@ -37,13 +30,13 @@ void PhysicsSystem::FixedStep()
     // Bodies start from where game code left their nodes.
     for (Rigidbody2D* rb : bodies_) {
         if (rb != nullptr) {
-            world_.GetBody(rb->id_).SetPosition(ToVec(rb->node().WorldPosition()));
+            world_.GetBody(rb->id_).SetPosition(rb->node().WorldPosition());
         }
     }
     world_.IntegrateBodies(PhysicsWorld::kStepSeconds);
     for (Rigidbody2D* rb : bodies_) {
         if (rb != nullptr && rb->ActiveAndEnabled()) {
-            rb->node().SetWorldPosition(ToPoint(world_.GetBody(rb->id_).Position()));
+            rb->node().SetWorldPosition(world_.GetBody(rb->id_).Position());
         }
     }
     // A copy: a listener may add colliders (they join the next step).
@@ -101,7 +94,7 @@ void Collider2D::SetShape(const ColliderShape& newShape)
 void Collider2D::SetSize(Point2 size)
 {
     ColliderShape s = shape;
-    s.size = ToVec(size);
+    s.size = size;
     SetShape(s);
 }
 
@@ -112,12 +105,12 @@ Aabb Collider2D::Bounds() const
 
 bool Collider2D::OverlapPoint(Point2 world) const
 {
-    return PlaceShape(shape, CurrentPose()).Contains(ToVec(world));
+    return PlaceShape(shape, CurrentPose()).Contains(world);
 }
 
 Pose Collider2D::CurrentPose() const
 {
-    return {ToVec(node().WorldPosition()), 0, ToVec(node().WorldScale())};
+    return {node().WorldPosition(), 0, node().WorldScale()};
 }
 
 void Collider2D::OnTriggerEnter(const Collider&, const Collider& other)
@@ -136,13 +129,13 @@ void Rigidbody2D::Awake()
 {
     system_ = &node().app().system<PhysicsSystem>();
     BodyDef def;
-    def.position = ToVec(node().WorldPosition());
-    def.velocity = ToVec(pendingVelocity_);
+    def.position = node().WorldPosition();
+    def.velocity = pendingVelocity_;
     def.gravityScale = gravityScale;
     def.mass = mass;
     def.activeQuery = [this] { return ActiveAndEnabled(); };
     id_ = system_->world().CreateBody(std::move(def));
-    system_->world().GetBody(id_).AddForce(ToVec(pendingForce_));
+    system_->world().GetBody(id_).AddForce(pendingForce_);
     system_->Add(this);
 }
 
@@ -158,13 +151,13 @@ void Rigidbody2D::OnDestroy()
 
 Point2 Rigidbody2D::velocity() const
 {
-    return system_ != nullptr ? ToPoint(system_->world().GetBody(id_).Velocity()) : pendingVelocity_;
+    return system_ != nullptr ? system_->world().GetBody(id_).Velocity() : pendingVelocity_;
 }
 
 void Rigidbody2D::SetVelocity(Point2 v)
 {
     if (system_ != nullptr) {
-        system_->world().GetBody(id_).SetVelocity(ToVec(v));
+        system_->world().GetBody(id_).SetVelocity(v);
     } else {
         pendingVelocity_ = v;
     }
@@ -173,9 +166,9 @@ void Rigidbody2D::SetVelocity(Point2 v)
 void Rigidbody2D::AddForce(Point2 force, ForceMode mode)
 {
     if (system_ != nullptr) {
-        system_->world().GetBody(id_).AddForce(ToVec(force), mode);
+        system_->world().GetBody(id_).AddForce(force, mode);
     } else if (mode == ForceMode::Impulse) {
-        pendingVelocity_ = pendingVelocity_ + Point2{force.x / mass, force.y / mass};
+        pendingVelocity_ = pendingVelocity_ + force / mass;
     } else {
         pendingForce_ = pendingForce_ + force;
     }

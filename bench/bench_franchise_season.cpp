@@ -5,10 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "league/league_file.h"
-#include "league/pennantry.h"
-#include "league/save_service.h"
-#include "league/season_driver.h"
+#include "league/core/league_file.h"
+#include "league/core/pennantry.h"
+#include "league/save/save_service.h"
+#include "league/franchise/season_driver.h"
 
 namespace {
 

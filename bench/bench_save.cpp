@@ -10,9 +10,9 @@
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "league/league_file.h"
-#include "league/new_league.h"
-#include "league/pennantry.h"
+#include "league/core/league_file.h"
+#include "league/generation/new_league.h"
+#include "league/core/pennantry.h"
 #include "league/save/league_text.h"
 #include "league/save/save_system.h"
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "../tests/league/sim_fixture.h"
+#include "support/sim_fixture.h"
 #include "engine/core/log.h"
 
 // Every allocation of the program is counted; our operator delete pairs with our new.

@@ -10,10 +10,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "league/league_file.h"
-#include "league/new_league.h"
-#include "league/pennantry.h"
-#include "league/save_service.h"
+#include "league/core/league_file.h"
+#include "league/generation/new_league.h"
+#include "league/core/pennantry.h"
+#include "league/save/save_service.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "league/league_file.h"
-#include "league/pennantry.h"
+#include "league/core/league_file.h"
+#include "league/core/pennantry.h"
 #include "league/save/league_text.h"
 #include "league/save/save_error.h"
 

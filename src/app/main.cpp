@@ -14,7 +14,7 @@
 #include "engine/scene/app.h"
 #include "engine/ui/ui_system.h"
 #include "field/ballpark_loader.h"
-#include "league/league_file.h"
+#include "league/core/league_file.h"
 #include "screens/common/scene_table.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "art/portrait_geometry.h"
 #include "art/sprite_builder.h"
 #include "art/sprite_cache.h"
-#include "league/portrait_catalogue.h"
+#include "league/player/portrait_catalogue.h"
 
 namespace pennantry::art {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "art/portrait_art.h"
 #include "art/portrait_geometry.h"
-#include "league/portrait_catalogue.h"
+#include "league/player/portrait_catalogue.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "../engine/core/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "league/league_file.h"
+#include "league/core/league_file.h"
 
 namespace pennantry::cli {
 namespace {

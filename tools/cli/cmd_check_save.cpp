@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "league/league_file.h"
-#include "league/pennantry.h"
+#include "league/core/league_file.h"
+#include "league/core/pennantry.h"
 #include "league/save/league_text.h"
 #include "league/save/save_error.h"
 #include "tools/cli/cmd_save_summary.h"

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "engine/core/random.h"
-#include "league/league_file.h"
-#include "league/new_league.h"
-#include "league/pennantry.h"
-#include "league/save_service.h"
+#include "league/core/league_file.h"
+#include "league/generation/new_league.h"
+#include "league/core/pennantry.h"
+#include "league/save/save_service.h"
 #include "tools/cli/command.h"
 #include "tools/cli/league_json.h"
 

@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/random.h"
-#include "league/awards_manager.h"
-#include "league/league_file.h"
-#include "league/pennantry.h"
-#include "league/save_service.h"
-#include "league/season_driver.h"
+#include "league/season/awards_manager.h"
+#include "league/core/league_file.h"
+#include "league/core/pennantry.h"
+#include "league/save/save_service.h"
+#include "league/franchise/season_driver.h"
 #include "tools/cli/command.h"
 
 namespace pennantry::cli {

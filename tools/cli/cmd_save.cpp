@@ -13,10 +13,10 @@
 
 #include "engine/core/data_folder.h"
 #include "engine/core/random.h"
-#include "league/league_file.h"
-#include "league/pennantry.h"
+#include "league/core/league_file.h"
+#include "league/core/pennantry.h"
 #include "league/save/save_system.h"
-#include "league/season_driver.h"
+#include "league/franchise/season_driver.h"
 #include "tools/cli/cmd_save_summary.h"
 #include "tools/cli/command.h"
 

@@ -1,6 +1,6 @@
 #include "tools/cli/cmd_save_summary.h"
 
-#include "league/pennantry.h"
+#include "league/core/pennantry.h"
 
 namespace pennantry::cli {
 

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "engine/core/random.h"
-#include "league/league_file.h"
-#include "league/matchup.h"
-#include "league/new_league.h"
-#include "league/pennantry.h"
-#include "league/save_service.h"
-#include "league/simulate_game.h"
+#include "league/core/league_file.h"
+#include "league/game/matchup.h"
+#include "league/generation/new_league.h"
+#include "league/core/pennantry.h"
+#include "league/save/save_service.h"
+#include "league/game/simulate_game.h"
 #include "tools/cli/command.h"
 #include "tools/cli/league_json.h"
 

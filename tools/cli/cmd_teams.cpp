@@ -1,8 +1,8 @@
 // pennantry-cli teams [--json]: the 32 teams by league and division.
 #include <cstdio>
 
-#include "league/league_file.h"
-#include "league/pennantry.h"
+#include "league/core/league_file.h"
+#include "league/core/pennantry.h"
 #include "tools/cli/command.h"
 #include "tools/cli/teams_json.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "league/division.h"
-#include "league/league.h"
-#include "league/team.h"
+#include "league/core/division.h"
+#include "league/core/league.h"
+#include "league/team/team.h"
 
 namespace pennantry::cli {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "league/coach.h"
-#include "league/draft_pick.h"
-#include "league/player.h"
-#include "league/schedule.h"
+#include "league/team/coach.h"
+#include "league/franchise/draft_pick.h"
+#include "league/player/player.h"
+#include "league/season/schedule.h"
 
 namespace pennantry {
 class Pennantry;

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "league/division.h"
-#include "league/league.h"
-#include "league/pennantry.h"
-#include "league/team.h"
+#include "league/core/division.h"
+#include "league/core/league.h"
+#include "league/core/pennantry.h"
+#include "league/team/team.h"
 
 namespace pennantry::cli {
 

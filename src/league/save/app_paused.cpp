@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "league/pennantry.h"
+#include "league/core/pennantry.h"
 #include "league/save/save_system.h"
 #include "league/save/snapshot.h"
 

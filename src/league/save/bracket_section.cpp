@@ -4,7 +4,7 @@
 
 #include "league/save/save_format.h"
 #include "league/save/save_names.h"
-#include "league/team.h"
+#include "league/team/team.h"
 
 namespace pennantry::save {
 

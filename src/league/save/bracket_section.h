@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "league/save/team_index.h"
-#include "league/tournament.h"
+#include "league/season/tournament.h"
 
 // Section 12: the round, the champion's fixed code and the entries of the five
 // bracket lists, the three parts joined by "|?|", the entries ("CODE,seed,alive")

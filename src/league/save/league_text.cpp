@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "league/pennantry.h"
+#include "league/core/pennantry.h"
 #include "league/save/player_record.h"
 #include "league/save/save_format.h"
 

@@ -4,19 +4,19 @@
 #include <string_view>
 #include <vector>
 
-#include "league/achievements.h"
-#include "league/bytes.h"
-#include "league/fanbase.h"
-#include "league/general_manager.h"
-#include "league/pennantry_settings.h"
-#include "league/player.h"
+#include "league/season/achievements.h"
+#include "league/economy/bytes.h"
+#include "league/economy/fanbase.h"
+#include "league/season/general_manager.h"
+#include "league/core/pennantry_settings.h"
+#include "league/player/player.h"
 #include "league/save/bracket_section.h"
 #include "league/save/picks_section.h"
 #include "league/save/schedule_section.h"
 #include "league/save/state_sections.h"
 #include "league/save/team_section.h"
-#include "league/team_morale.h"
-#include "league/team_owner_support.h"
+#include "league/economy/team_morale.h"
+#include "league/economy/team_owner_support.h"
 
 namespace pennantry {
 class Pennantry;

@@ -1,5 +1,5 @@
 // The league root's saving and loading operations: thin doors to league/save.
-#include "league/pennantry.h"
+#include "league/core/pennantry.h"
 #include "league/save/league_text.h"
 #include "league/save/player_record.h"
 #include "league/save/save_format.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "league/save/save_format.h"
-#include "league/team.h"
+#include "league/team/team.h"
 
 namespace pennantry::save {
 

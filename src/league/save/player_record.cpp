@@ -1,6 +1,6 @@
 #include "league/save/player_record.h"
 
-#include "league/player_portrait.h"
+#include "league/player/player_portrait.h"
 #include "league/save/save_format.h"
 
 namespace pennantry::save {

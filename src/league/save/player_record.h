@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "league/player.h"
+#include "league/player/player.h"
 #include "league/save/save_error.h"
 
 // A player as the save holds him: three parts joined by "|PLAYER_BREAK|" (the 43

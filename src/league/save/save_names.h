@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "league/pennantry_settings.h"
-#include "league/tournament.h"
+#include "league/core/pennantry_settings.h"
+#include "league/season/tournament.h"
 
 // The member names the save writes for each enumeration, in member order
 // (the franchise states' are FranchiseManager::StateName and SubStateName).

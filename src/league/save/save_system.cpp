@@ -6,7 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/kv_store.h"
 #include "engine/core/log.h"
-#include "league/pennantry.h"
+#include "league/core/pennantry.h"
 #include "league/save/league_text.h"
 #include "league/save/snapshot.h"
 #include "league/save/team_section.h"

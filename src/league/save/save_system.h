@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "league/save/save_slots.h"
-#include "league/save_service.h"
+#include "league/save/save_service.h"
 
 namespace engine {
 class KvStore;

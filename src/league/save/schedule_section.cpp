@@ -1,7 +1,7 @@
 #include "league/save/schedule_section.h"
 
 #include "league/save/save_format.h"
-#include "league/team.h"
+#include "league/team/team.h"
 
 namespace pennantry::save {
 

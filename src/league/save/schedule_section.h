@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "league/save/team_index.h"
-#include "league/schedule.h"
+#include "league/season/schedule.h"
 
 // Section 6: the first league's schedule, "|!|", the second's. A schedule is
 // its days joined by "|", a day its games joined by ",", a game the home and

@@ -4,7 +4,7 @@
 
 #include "engine/core/kv_store.h"
 #include "engine/core/log.h"
-#include "league/pennantry.h"
+#include "league/core/pennantry.h"
 #include "league/save/league_text.h"
 #include "league/save/player_record.h"
 #include "league/save/save_format.h"

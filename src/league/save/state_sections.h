@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "league/achievements.h"
-#include "league/bytes.h"
-#include "league/fanbase.h"
-#include "league/franchise_manager.h"
-#include "league/general_manager.h"
-#include "league/pennantry_settings.h"
-#include "league/team_morale.h"
-#include "league/team_owner_support.h"
+#include "league/season/achievements.h"
+#include "league/economy/bytes.h"
+#include "league/economy/fanbase.h"
+#include "league/franchise/franchise_manager.h"
+#include "league/season/general_manager.h"
+#include "league/core/pennantry_settings.h"
+#include "league/economy/team_morale.h"
+#include "league/economy/team_owner_support.h"
 
 // The sections of the league's single state objects: settings (0), manager (1),
 // currency (2), franchise state (3), morale (7), fan base (8), owner (9) and

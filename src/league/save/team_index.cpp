@@ -1,6 +1,6 @@
 #include "league/save/team_index.h"
 
-#include "league/team.h"
+#include "league/team/team.h"
 
 namespace pennantry::save {
 

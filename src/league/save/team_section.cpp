@@ -4,8 +4,8 @@
 
 #include "league/save/player_record.h"
 #include "league/save/save_format.h"
-#include "league/save/user_text.h"
-#include "league/team.h"
+#include "league/core/user_text.h"
+#include "league/team/team.h"
 
 namespace pennantry::save {
 

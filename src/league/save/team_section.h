@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "league/player.h"
+#include "league/player/player.h"
 #include "league/save/save_error.h"
 #include "league/save/team_index.h"
 

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
-#include "league/pennantry.h"
+#include "league/core/pennantry.h"
 #include "screens/common/button_pressed.h"
 #include "screens/common/load_bytes.h"
 #include "screens/common/load_team_info.h"

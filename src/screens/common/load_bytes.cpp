@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/ui/text.h"
-#include "league/pennantry.h"
+#include "league/core/pennantry.h"
 
 namespace pennantry {
 

@@ -5,9 +5,9 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "league/franchise_manager.h"
-#include "league/pennantry.h"
-#include "league/team.h"
+#include "league/franchise/franchise_manager.h"
+#include "league/core/pennantry.h"
+#include "league/team/team.h"
 
 namespace pennantry {
 namespace {

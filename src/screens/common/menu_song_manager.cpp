@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/app.h"
-#include "league/pennantry_settings.h"
+#include "league/core/pennantry_settings.h"
 
 namespace pennantry {
 

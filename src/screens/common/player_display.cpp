@@ -6,9 +6,9 @@
 #include "art/free_agent_look.h"
 #include "art/portrait_art.h"
 #include "engine/ui/widgets.h"
-#include "league/player.h"
-#include "league/player_portrait.h"
-#include "league/team.h"
+#include "league/player/player.h"
+#include "league/player/player_portrait.h"
+#include "league/team/team.h"
 
 namespace pennantry {
 namespace {

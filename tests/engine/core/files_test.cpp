@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "engine/core/data_folder.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/data_folder.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/app.h"
 #include "engine/ui/test_driver.h"
 #include "engine/ui/widgets.h"
-#include "league/pennantry.h"
+#include "league/core/pennantry.h"
 #include "screens/common/common_widgets.h"
 #include "screens/common/load_bytes.h"
 

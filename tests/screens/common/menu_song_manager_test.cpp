@@ -7,7 +7,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/app.h"
-#include "league/pennantry_settings.h"
+#include "league/core/pennantry_settings.h"
 #include "screens/common/common_widgets.h"
 #include "screens/common/menu_song_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/app.h"
 #include "engine/ui/widgets.h"
-#include "league/player.h"
+#include "league/player/player.h"
 #include "league/save/player_record.h"
 #include "screens/common/player_display.h"
 

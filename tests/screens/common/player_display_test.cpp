@@ -8,8 +8,8 @@
 #include "engine/scene/app.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
-#include "league/player.h"
-#include "league/team.h"
+#include "league/player/player.h"
+#include "league/team/team.h"
 #include "screens/common/player_display.h"
 
 namespace {

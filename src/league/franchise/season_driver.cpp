@@ -1,0 +1,260 @@
+#include "league/franchise/season_driver.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "league/season/awards_manager.h"
+#include "league/generation/create_team_players.h"
+#include "league/generation/new_league.h"
+#include "league/franchise/offseason_draft.h"
+#include "league/core/pennantry.h"
+#include "league/player/player_list.h"
+#include "league/save/save_service.h"
+#include "league/game/simulate_game.h"
+
+namespace pennantry {
+
+namespace {
+
+using State = FranchiseManager::FranchiseState;
+using SubState = FranchiseManager::FranchiseSubState;
+
+// Far more hub steps than a season takes (20 days, 3 post-season days, the
+// offseason, the draft and the roster fill): a franchise that needs more has stopped moving.
+constexpr int kMaxStepsPerSeason = 100;
+
+}  // namespace
+
+void CreateNewFranchise(Pennantry& pny, Team& user)
+{
+    SetUserTeam(pny, user);
+    auto& generator = CreateTeamPlayers::Instance();
+    generator.Attach(pny);
+    SimulateGame::Instance().Bind(pny);
+    AwardsManager::Instance().pny = &pny;
+    pny.franchiseManager.awardsManager = &AwardsManager::Instance();
+    generator.CreateTeams();
+    pny.franchiseManager.InitNewFranchise();
+}
+
+int OffseasonResignCost(int fv)
+{
+    switch (fv) {
+    case 20: return 128;
+    case 30: return 256;
+    case 40: return 512;
+    case 50: return 1024;
+    case 60: return 2048;
+    case 70: return 4096;
+    case 80: return 8192;
+    default: return 0;
+    }
+}
+
+int OffseasonResignRise(int fv)
+{
+    switch (fv) {
+    case 40:
+    case 50: return 1;
+    case 60:
+    case 70: return 2;
+    case 80: return 3;
+    default: return 0;
+    }
+}
+
+SeasonDriver::SeasonDriver(Pennantry& pny) : SeasonDriver(pny, Options{}) {}
+
+SeasonDriver::SeasonDriver(Pennantry& pny, Options options) : pny_(pny), options_(options) {}
+
+bool SeasonDriver::Continue()
+{
+    auto& fm = pny_.franchiseManager;
+    switch (fm.state) {
+    case State::regularSeason:
+    case State::postSeason:
+        PlayUserGame();
+        PostGame();
+        return true;
+    case State::offSeason: {
+        // A step the offseason screen does not know (a save restored into one) goes nowhere.
+        bool stepped = false;
+        while (fm.state == State::offSeason && StepOffseason()) {
+            stepped = true;
+        }
+        return stepped;
+    }
+    case State::draft:
+        Draft();
+        return true;
+    case State::rosterFill:
+        StartNewSeason();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SeasonDriver::RunSeason()
+{
+    const auto& fm = pny_.franchiseManager;
+    const int startYear = fm.year;
+    for (int step = 0; step < kMaxStepsPerSeason; ++step) {
+        if (!Continue()) {
+            throw std::runtime_error("the franchise stopped in state " +
+                                     std::string(FranchiseManager::StateName(fm.state)));
+        }
+        if (fm.state == State::regularSeason && fm.year > startYear) {
+            return;
+        }
+    }
+    throw std::runtime_error("the season of " + std::to_string(startYear) + " did not end within " +
+                             std::to_string(kMaxStepsPerSeason) + " steps");
+}
+
+void SeasonDriver::PlayUserGame()
+{
+    auto& fm = pny_.franchiseManager;
+    Team* home = nullptr;
+    Team* away = nullptr;
+    if (fm.state == State::regularSeason) {
+        const auto& games = pny_.schedule.User_Schedule;
+        if (fm.currentDay < 0 || fm.currentDay >= static_cast<int>(games.size())) {
+            throw std::out_of_range("the user's schedule has no game on day " + std::to_string(fm.currentDay + 1));
+        }
+        home = games[static_cast<size_t>(fm.currentDay)][Schedule::home_index];
+        away = games[static_cast<size_t>(fm.currentDay)][Schedule::away_index];
+    } else if (fm.state == State::postSeason) {
+        const auto pairing = pny_.playoffs.GetCurrentGameOpponent(pny_.userTeam);
+        if (pairing.size() < 2) {
+            throw std::logic_error("the user team has no game in the current post-season round");
+        }
+        home = pairing[0]->team;
+        away = pairing[1]->team;
+    } else {
+        throw std::logic_error("no game of the user team in state " + std::string(FranchiseManager::StateName(fm.state)));
+    }
+    auto& simulator = SimulateGame::Instance();
+    simulator.home = home;
+    simulator.away = away;
+    pny_.matchup.homeTeam = home;
+    pny_.matchup.awayTeam = away;
+    simulator.SimulateUserFullGame();
+}
+
+void SeasonDriver::PostGame()
+{
+    auto& fm = pny_.franchiseManager;
+    // The post-game scene's team bars recompute the meters as it opens.
+    postgame::RecomputeUserMeters(pny_);
+    const bool eliminated = postgame::UpdateTeamRecords(pny_);
+    postgame::PayBytesReward(pny_);
+    pny_.GM.gameResults.push_back(postgame::GameResultLine(pny_));
+    pny_.achievements.CheckAchievementUnlocked(false);
+    if (!pny_.achievements.achievementsUnlocked.empty()) {
+        pny_.achievements.ResetAchievementsCompleted();  // listed on the achievements pane
+    }
+    for (const PlayerPtr& p : postgame::GiveGameExperience(pny_)) {
+        postgame::AutoLevelUp(*p);
+    }
+
+    if (fm.state == State::postSeason && eliminated) {
+        pny_.playoffs.SimulateRemainingPlayoffs();
+        fm.UpdateFranchiseState(State::offSeason);
+        fm.substate = SubState::championship;
+        // The elimination notice's button advances the day.
+        fm.AdvanceDay();
+    } else {
+        if (fm.state == State::postSeason) {
+            pny_.playoffs.SimulateCurrentRound();
+        }
+        fm.AdvanceDay();
+    }
+    // The event card's Continue keeps a copy of the save just written.
+    SaveService::Current().CreateBackupFile(pny_);
+}
+
+bool SeasonDriver::StepOffseason()
+{
+    auto& fm = pny_.franchiseManager;
+    if (fm.state != State::offSeason) {
+        return false;
+    }
+    switch (fm.substate) {
+    case SubState::championship:
+        fm.substate = SubState::awards;
+        // The awards panel runs the awards pass to show its winners.
+        fm.awardsManager->FindAwardWinners();
+        return true;
+    case SubState::awards:
+        fm.substate = SubState::retiredPlayers;
+        return true;
+    case SubState::retiredPlayers:
+        fm.substate = SubState::freeAgents;
+        fm.RetirePlayers();
+        return true;
+    case SubState::freeAgents:
+        if (options_.resignAffordable) {
+            ResignAffordablePlayers();
+        }
+        fm.UpdateFranchiseState(State::draft);
+        fm.RemovePendingFreeAgents();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SeasonDriver::ResignAffordablePlayers()
+{
+    Team* user = pny_.userTeam;
+    TeamOwnerSupport* owner = pny_.owner();
+    if (user == nullptr || owner == nullptr) {
+        return;
+    }
+    const std::vector<PlayerPtr> pending = user->freeAgents;
+    for (const PlayerPtr& p : pending) {
+        user->RecalculatePayroll();
+        const int cost = OffseasonResignCost(p->fv);
+        const int rise = OffseasonResignRise(p->fv);
+        if (pny_.bytes.bytes < cost || owner->payroll < user->payroll + rise) {
+            continue;
+        }
+        // The offseason price comes off the balance alone.
+        pny_.bytes.bytes -= cost;
+        p->Resigned();
+        p->RecalculateFV();
+        RemoveFirst(user->freeAgents, p.get());
+        SaveService::Current().SaveGame(pny_);
+    }
+    user->RecalculatePayroll();
+}
+
+void SeasonDriver::Draft()
+{
+    auto& fm = pny_.franchiseManager;
+    auto& saves = SaveService::Current();
+    // The room makes a new class each time it opens and keeps it under its own key.
+    saves.DeleteSnapshotKey(pny_, "draftFreeAgents");
+    pny_.draftFreeAgents.CreateDraftPlayers();
+    saves.SaveSnapshotKey(pny_, "draftFreeAgents");
+    for (const DraftPickPtr& pick : BuildDraftOrder(pny_)) {
+        if (Team* holder = pick->currentTeamOwner) {
+            MakeCpuPick(*holder, pny_.draftFreeAgents, fm.year);
+        }
+    }
+    if (pny_.userTeam != nullptr) {
+        pny_.userTeam->UpdateRosterPostDraft();
+    }
+    fm.UpdateFranchiseState(State::rosterFill);
+    saves.SaveGame(pny_);
+}
+
+void SeasonDriver::StartNewSeason()
+{
+    auto& fm = pny_.franchiseManager;
+    fm.CheckRosterIntegrity();
+    fm.AdvanceSeason();
+}
+
+}  // namespace pennantry

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "league/player/player.h"
+
+namespace pennantry {
+
+class Pennantry;
+class Team;
+
+// League creation's last steps for a league whose teams are loaded: `user`
+// becomes the user's team, the generator, the simulator and the awards record
+// of the run are bound to the league, every roster is generated and the
+// franchise begins (InitNewFranchise, which saves through the installed
+// SaveService).
+void CreateNewFranchise(Pennantry& pny, Team& user);
+
+// Stands in for the screens: runs a franchise day by day and season by season
+// through the operations that the hub, the pre-game and post-game screens,
+// the offseason screens, the draft room and the new-season prompt call, in
+// the order they call them. Every game of the user team is simulated whole;
+// every draft pick, the user team's too, follows the CPU rule. Each step is
+// small so that a screen can take its place.
+//
+// Saving goes through the installed SaveService.
+class SeasonDriver {
+public:
+    struct Options {
+        // At the offseason's free-agency step the user re-signs every pending
+        // player that the Bytes and the payroll budget allow, in list order.
+        bool resignAffordable = true;
+    };
+
+    explicit SeasonDriver(Pennantry& pny);
+    SeasonDriver(Pennantry& pny, Options options);
+
+    // The hub's Continue and the screen it opens, run to that screen's end:
+    // a game day, the whole offseason sequence, the draft, or the roster check
+    // and the new season. False in a state that Continue does not route.
+    bool Continue();
+    // Continues until the next season has begun (a year on, day 0);
+    // std::runtime_error when the franchise stops moving.
+    void RunSeason();
+
+    /* the screens' steps */
+    // Pre-game: the day's pairing into the game record and the simulator
+    // (regular season: the user's schedule; post-season: the bracket), then
+    // Simulate.
+    void PlayUserGame();
+    // The post-game screen after a simulated game: records, Bytes, result
+    // line, milestones, experience and level-ups, then its completion (the
+    // post-season's other games, the day step) and the event card's backup.
+    void PostGame();
+    // One Continue of the offseason screen; false outside its steps.
+    bool StepOffseason();
+    // The draft room.
+    void Draft();
+    // The hub in rosterFill: the roster check, then the new season accepted.
+    void StartNewSeason();
+
+private:
+    void ResignAffordablePlayers();
+
+    Pennantry& pny_;
+    Options options_;
+};
+
+// The post-game bookkeeping of the user team's game, piece by piece.
+namespace postgame {
+
+// The user team won the game in the game record.
+bool UserWon(const Pennantry& pny);
+// Manager record, team records of a played game, the bracket and the
+// champion, and the offseason after a final. True when the user team has
+// just lost a post-season game (eliminated).
+bool UpdateTeamRecords(Pennantry& pny);
+// The user team's meters as the team bars recompute them when a screen opens.
+void RecomputeUserMeters(Pennantry& pny);
+// The game's Bytes: morale multiplier x 128 x fan multiplier, truncated; paid.
+int PayBytesReward(Pennantry& pny);
+// "v XYZ 5-3 D2 9i*": opponent, home-first score, difficulty, innings, "*" when simulated.
+std::string GameResultLine(const Pennantry& pny);
+// Experience of the game's lines for the lineup and the pitchers who pitched;
+// in a played game also the season lines. Returns the players who reached
+// their next level, in the order found.
+std::vector<PlayerPtr> GiveGameExperience(Pennantry& pny);
+// The level-up card with the first rating that is below its potential chosen
+// (pitchers: velo, movement, control, stamina; others: hit, power, speed,
+// defense); false when none can rise, and then nothing is spent.
+bool AutoLevelUp(Player& p);
+
+}  // namespace postgame
+
+// The offseason's re-signing price of a pending free agent, by value grade.
+int OffseasonResignCost(int fv);
+// The salary rise that re-signing gives, by value grade.
+int OffseasonResignRise(int fv);
+
+}  // namespace pennantry

@@ -1,0 +1,63 @@
+#include "league/franchise/season_rollover.h"
+
+#include "league/franchise/free_agents.h"
+#include "league/player/player_list.h"
+#include "league/team/team.h"
+
+namespace pennantry {
+
+namespace {
+
+PlayerStats LineForYear(int year)
+{
+    PlayerStats line;
+    line.Year = year;
+    return line;
+}
+
+}  // namespace
+
+void StartSeasonLine(Player& p, int newYear)
+{
+    if (p.myStats.empty() || p.myStats.back().Games > 0) {
+        p.AddStatline(LineForYear(newYear));
+    } else {
+        p.myStats.back().Year = newYear;
+    }
+}
+
+void EnsureSeasonLine(Player& p, int year)
+{
+    if (p.myStats.empty() || p.myStats.back().Year < year) {
+        p.AddStatline(LineForYear(year));
+    }
+}
+
+void JoinTeam(Team& team, const PlayerPtr& p, int year)
+{
+    team.players.push_back(p);
+    EnsureSeasonLine(*p, year);
+}
+
+bool JoinTeamFromPool(FreeAgents& pool, const PlayerPtr& p, Team& team, int year)
+{
+    if (p == nullptr || !pool.RemoveFreeAgentFromPool(p.get())) {
+        return false;
+    }
+    JoinTeam(team, p, year);
+    return true;
+}
+
+bool LeaveRoster(Team& team, const Player* p)
+{
+    if (!RemoveFirst(team.players, p)) {
+        return false;
+    }
+    for (auto* list : {&team.hitters, &team.pitchers, &team.lineup, &team.rotation, &team.bullpen}) {
+        while (RemoveFirst(*list, p)) {
+        }
+    }
+    return true;
+}
+
+}  // namespace pennantry

@@ -1,0 +1,382 @@
+#include "league/game/matchup.h"
+
+#include "league/season/achievements.h"
+#include "league/season/general_manager.h"
+#include "league/core/pennantry.h"
+#include "league/core/pennantry_settings.h"
+#include "league/team/team.h"
+
+namespace pennantry {
+
+PlayerPtr StarterForDay(const Team& team, int index)
+{
+    for (const std::vector<PlayerPtr>* list : {&team.rotation, &team.bullpen, &team.pitchers}) {
+        if (!list->empty()) {
+            const int size = static_cast<int>(list->size());
+            return (*list)[static_cast<size_t>(((index % size) + size) % size)];
+        }
+    }
+    return nullptr;
+}
+
+/* set-up */
+
+int Matchup::InningsPerGame() const { return settings != nullptr ? settings->Innings : 9; }
+
+void Matchup::NewLineScore()
+{
+    const auto rows = static_cast<size_t>(InningsPerGame() > 0 ? InningsPerGame() : 0);
+    homeInnings.assign(rows, Inning{});
+    awayInnings.assign(rows, Inning{});
+}
+
+void Matchup::Init(int index)
+{
+    cpuGame = false;
+    derby = false;
+    saveOpportunity = false;
+    NewLineScore();
+    homelineupIndex = 0;
+    awaylineupIndex = 0;
+    homeRuns = 0;
+    awayRuns = 0;
+    derbyHomeRuns = -1;
+    derbyAwayRuns = -1;
+    InitPlayerStats(index);
+    const Team* user = pny != nullptr ? pny->userTeam : nullptr;
+    cpuTeam = homeTeam == user ? awayTeam : homeTeam;
+}
+
+void Matchup::SimInit(Team* h, Team* a, int spIndex)
+{
+    derby = false;
+    cpuGame = true;
+    homeTeam = h;
+    awayTeam = a;
+    saveOpportunity = false;
+    NewLineScore();
+    homelineupIndex = 0;
+    awaylineupIndex = 0;
+    homeRuns = 0;
+    awayRuns = 0;
+    derbyAwayRuns = 0;
+    InitPlayerStats(spIndex);
+}
+
+void Matchup::AddLine(const PlayerPtr& p, std::string_view pos)
+{
+    if (p != nullptr) {
+        PlayerStats.Set(p, PlayerGameStats(pos));
+    }
+}
+
+void Matchup::InitPlayerStats(int spIndex)
+{
+    PlayerStats.clear();
+    for (Team* side : {homeTeam, awayTeam}) {
+        if (side == nullptr) {
+            continue;
+        }
+        for (const PlayerPtr& p : side->hitters) {
+            AddLine(p, p != nullptr ? std::string_view(p->position) : std::string_view());
+        }
+        AddLine(StarterForDay(*side, spIndex), "SP");
+    }
+}
+
+void Matchup::AddInitRpStats(const PlayerPtr& p)
+{
+    if (p != nullptr && !PlayerStats.Contains(p.get())) {
+        AddLine(p, "RP");
+    }
+}
+
+/* line score */
+
+Inning* Matchup::Row(std::vector<Inning>& side, int inning)
+{
+    if (inning < 1 || inning > static_cast<int>(side.size())) {
+        return nullptr;
+    }
+    return &side[static_cast<size_t>(inning - 1)];
+}
+
+Inning* Matchup::LiveRow(Inn battingHalf)
+{
+    return Row(battingHalf == Inn::bottom ? homeInnings : awayInnings, PlayedGame().CurrentInning());
+}
+
+/* recording: the played game */
+
+void Matchup::CountHit(Player* batter, Player* pitcher, int hit)
+{
+    for (Player* p : {batter, pitcher}) {
+        if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+            line->H += 1;
+            line->doubles += hit == 2 ? 1 : 0;
+            line->triples += hit == 3 ? 1 : 0;
+            line->HR += hit == 4 ? 1 : 0;
+        }
+    }
+}
+
+void Matchup::NextBatter(Inn i)
+{
+    if (derby) {
+        return;
+    }
+    int& index = i == Inn::bottom ? homelineupIndex : awaylineupIndex;
+    index = index >= 8 ? 0 : index + 1;
+    PlayedGameHooks& game = PlayedGame();
+    const Team* side = i == Inn::bottom ? homeTeam : awayTeam;
+    if (game.Running() && side != nullptr && index < static_cast<int>(side->lineup.size())) {
+        game.SetBatter(side->lineup[static_cast<size_t>(index)].get());
+    }
+}
+
+void Matchup::AddBasehit(Inn i, int hit, Player* batter, Player* pitcher)
+{
+    if (derby) {
+        return;
+    }
+    if (Inning* row = LiveRow(i)) {
+        row->hits += 1;
+    }
+    CountHit(batter, pitcher, hit);
+    if (!cpuGame && GM != nullptr) {
+        GM->hits += 1;
+        GM->doubles += hit == 2 ? 1 : 0;
+        GM->triples += hit == 3 ? 1 : 0;
+        GM->homers += hit == 4 ? 1 : 0;
+    }
+}
+
+void Matchup::AtBatRegistered(Player* p)
+{
+    if (derby) {
+        return;
+    }
+    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+        line->AB += 1;
+    }
+    if (!cpuGame && GM != nullptr) {
+        GM->atbats += 1;
+    }
+}
+
+void Matchup::Strikeout(Player* pitcher, Player* batter)
+{
+    if (derby) {
+        return;
+    }
+    AtBatRegistered(batter);
+    for (Player* p : {batter, pitcher}) {
+        if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+            line->K += 1;
+        }
+    }
+    OutRecorded(pitcher);
+}
+
+void Matchup::OutRecorded(Player* p)
+{
+    if (derby) {
+        return;
+    }
+    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+        line->outsRecorded += 1;
+    }
+}
+
+void Matchup::Walk(Player* pitcher, Player* batter)
+{
+    if (!derby) {
+        SimWalk(pitcher, batter);
+    }
+    // The walk milestone and the manager's walks count in the derby too.
+    if (!cpuGame) {
+        if (achievements != nullptr) {
+            achievements->WalkRecorded();
+        }
+        if (GM != nullptr) {
+            GM->walks += 1;
+        }
+    }
+}
+
+void Matchup::InsideTheParkHomer(Player* pitcher, Player* batter)
+{
+    for (Player* p : {batter, pitcher}) {
+        if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+            line->H += 1;
+            line->HR += 1;
+        }
+    }
+    if (!cpuGame) {
+        if (achievements != nullptr) {
+            achievements->HitRecorded(4);
+        }
+        if (GM != nullptr) {
+            GM->hits += 1;
+            GM->homers += 1;
+        }
+    }
+}
+
+/* recording: both paths */
+
+void Matchup::AddRBI(Player* batter, Player* pitcher)
+{
+    if (PlayerGameStats* line = GetPlayerGameStats(batter)) {
+        line->RBI += 1;
+    }
+    if (PlayerGameStats* line = GetPlayerGameStats(pitcher)) {
+        line->ER += 1;
+    }
+}
+
+void Matchup::SimRun(Player* pitcher, Player* batter, int teamOnOffense, int inning)
+{
+    AddRBI(batter, pitcher);
+    Inning* row = nullptr;
+    if (cpuGame) {
+        row = Row(teamOnOffense <= 0 ? awayInnings : homeInnings, inning);
+    } else {
+        row = LiveRow(PlayedGame().Half());
+    }
+    if (row != nullptr) {
+        row->runs += 1;
+    }
+}
+
+void Matchup::SimWalk(Player* pitcher, Player* batter)
+{
+    for (Player* p : {batter, pitcher}) {
+        if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+            line->BB += 1;
+        }
+    }
+}
+
+void Matchup::SimStrikeout(Player* pitcher, Player* batter)
+{
+    if (PlayerGameStats* line = GetPlayerGameStats(batter)) {
+        line->K += 1;
+        line->AB += 1;
+    }
+    if (PlayerGameStats* line = GetPlayerGameStats(pitcher)) {
+        line->K += 1;
+        line->outsRecorded += 1;
+    }
+    if (!cpuGame && achievements != nullptr) {
+        achievements->StrikeoutRecorded();
+    }
+}
+
+void Matchup::SimHit(Player* pitcher, Player* batter, int hit, int teamOnOffense, int inning)
+{
+    if (PlayerGameStats* line = GetPlayerGameStats(batter)) {
+        line->AB += 1;
+    }
+    if (hit == 0) {
+        if (PlayerGameStats* line = GetPlayerGameStats(pitcher)) {
+            line->outsRecorded += 1;
+        }
+        return;
+    }
+    if (hit < 1 || hit > 4) {
+        return;
+    }
+    CountHit(batter, pitcher, hit);
+    if (Inning* row = Row(teamOnOffense <= 0 ? awayInnings : homeInnings, inning)) {
+        row->hits += 1;
+    }
+    if (!cpuGame && achievements != nullptr) {
+        achievements->HitRecorded(hit);
+    }
+}
+
+void Matchup::ErrorCommitted(Player* p, int teamOnOffense, int inning)
+{
+    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+        line->errors += 1;
+    }
+    Inning* row = nullptr;
+    if (cpuGame) {
+        row = Row(teamOnOffense < 0 ? homeInnings : awayInnings, inning);
+    } else {
+        PlayedGameHooks& game = PlayedGame();
+        // The fielding side: home in the top half, away in the bottom.
+        row = Row(game.Half() == Inn::top ? homeInnings : awayInnings, game.CurrentInning());
+        game.AddFieldingError();
+    }
+    if (row != nullptr) {
+        row->errors += 1;
+    }
+}
+
+void Matchup::SavedGame(Player* p)
+{
+    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+        line->SV += 1;
+    }
+}
+
+void Matchup::BlownSave(Player* p)
+{
+    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+        line->BS += 1;
+    }
+}
+
+void Matchup::StolenBase(Player* p)
+{
+    if (derby) {
+        return;
+    }
+    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+        line->SB += 1;
+    }
+    if (!cpuGame) {
+        if (achievements != nullptr) {
+            achievements->StolenBase();
+        }
+        if (GM != nullptr) {
+            GM->sb += 1;
+        }
+    }
+}
+
+void Matchup::CaughtStealing(Player* p)
+{
+    if (derby) {
+        return;
+    }
+    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+        line->CS += 1;
+    }
+}
+
+/* end of the game */
+
+void Matchup::EndGame()
+{
+    if (!cpuGame && GM != nullptr) {
+        const bool userAtHome = pny != nullptr && homeTeam == pny->userTeam;
+        GM->gamesPlayed += 1;
+        GM->RS += userAtHome ? homeRuns : awayRuns;
+        GM->RA += userAtHome ? awayRuns : homeRuns;
+    }
+    if (homeTeam != nullptr) {
+        homeTeam->runs_scored += homeRuns;
+        homeTeam->runs_allowed += awayRuns;
+        homeTeam->run_differential = homeTeam->runs_scored - homeTeam->runs_allowed;
+    }
+    if (awayTeam != nullptr) {
+        awayTeam->runs_scored += awayRuns;
+        awayTeam->runs_allowed += homeRuns;
+        awayTeam->run_differential = awayTeam->runs_scored - awayTeam->runs_allowed;
+    }
+}
+
+}  // namespace pennantry

@@ -1,0 +1,445 @@
+#include "league/game/simulate_game.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "league/franchise/franchise_manager.h"
+#include "league/game/matchup.h"
+#include "league/core/pennantry.h"
+#include "league/core/pennantry_settings.h"
+#include "league/game/sim_odds.h"
+#include "league/team/team.h"
+
+namespace pennantry {
+
+SimulateGame::SimulateGame() : rng_(&engine::RulesRandom())
+{
+    ResetHitWeights();
+    // Sized once for the longest list a game needs, so no plate appearance allocates.
+    runners.reserve(8);
+    homeTeamUsedPitchers.reserve(kMaxPitchersPerSide);
+    awayTeamUsedPitchers.reserve(kMaxPitchersPerSide);
+    relieverChoices_.reserve(8);
+    batterResult.reserve(64);
+    halfInningOuts_.fill(-1);
+}
+
+SimulateGame& SimulateGame::Instance()
+{
+    static SimulateGame instance;
+    return instance;
+}
+
+void SimulateGame::Bind(Pennantry& league)
+{
+    pny = &league;
+    settings = &league.settings;
+    franchiseManager = &league.franchiseManager;
+    achievement = &league.achievements;
+    matchup = &league.matchup;
+}
+
+int SimulateGame::InningsPerGame() const { return settings != nullptr ? settings->Innings : 9; }
+
+void SimulateGame::ResetHitWeights()
+{
+    singles = sim_odds::kSinglesWeight;
+    doubles = sim_odds::kDoublesWeight;
+    triples = sim_odds::kTriplesWeight;
+    homers = sim_odds::kHomersWeight;
+}
+
+void SimulateGame::CheckTeamCanPlay(const Team* t) const
+{
+    if (t == nullptr) {
+        throw std::invalid_argument("a simulated game needs two teams");
+    }
+    if (t->hitters.empty()) {
+        throw std::invalid_argument("team " + t->location_code + " has no hitters to bat");
+    }
+    for (const PlayerPtr& p : t->hitters) {
+        if (p == nullptr) {
+            throw std::invalid_argument("team " + t->location_code + " has an empty place among its hitters");
+        }
+    }
+    if (StarterForDay(*t, 0) == nullptr) {
+        throw std::invalid_argument("team " + t->location_code + " has no pitcher");
+    }
+}
+
+/* whole games */
+
+void SimulateGame::SimulateUserFullGame()
+{
+    if (matchup == nullptr) {
+        throw std::logic_error("the simulator is not bound to a league");
+    }
+    SimulateCPUGame(matchup->homeTeam, matchup->awayTeam);
+}
+
+void SimulateGame::SimulateCPUGame(Team* t, Team* t2)
+{
+    if (matchup == nullptr) {
+        throw std::logic_error("the simulator is not bound to a league");
+    }
+    // Refuse a side that cannot take the field before anything changes.
+    CheckTeamCanPlay(t);
+    CheckTeamCanPlay(t2);
+
+    homeRuns = 0;
+    awayRuns = 0;
+    Inning = 0;
+    outs = 0;
+    homeBattersFaced = 0;
+    awayBattersFaced = 0;
+    homeLineupIndex = 0;
+    awayLineupIndex = 0;
+    saveOpp = false;
+    homeTeamUsedPitchers.clear();
+    awayTeamUsedPitchers.clear();
+    runners.clear();
+    halfInningOuts_.fill(-1);
+    cpuGame = true;
+    home = t;
+    away = t2;
+
+    // The starter is the rotation entry at the day modulo the rotation's size;
+    // the record gives the same players their lines.
+    const int day = franchiseManager != nullptr ? franchiseManager->currentDay : 0;
+    matchup->SimInit(t, t2, day);
+    currentHomePitcher = StarterForDay(*home, day);
+    homeTeamUsedPitchers.push_back(currentHomePitcher);
+    currentAwayPitcher = StarterForDay(*away, day);
+    awayTeamUsedPitchers.push_back(currentAwayPitcher);
+    CpuInitPitchers();
+
+    gameResults.PlayerStats.clear();
+    gameResults.SetMatchup(matchup);
+
+    SimCpuGame();
+
+    Team* winner = homeRuns > awayRuns ? home : away;
+    Team* loser = winner == home ? away : home;
+    winner->wins += 1;
+    loser->losses += 1;
+}
+
+SimulateGame::StoredPitcher SimulateGame::Stored(bool homeSide)
+{
+    if (homeSide) {
+        return {hgStam, hgVelo, hgControl, hgMovement, hpTotalAttr};
+    }
+    return {agStam, agVelo, agControl, agMovement, apTotalAttr};
+}
+
+void SimulateGame::StorePitcher(bool homeSide, const Player& p)
+{
+    StoredPitcher s = Stored(homeSide);
+    s.stam = p.stamina;
+    s.velo = p.velo;
+    s.control = p.control;
+    s.movement = p.movement;
+    s.total = s.stam + s.velo + s.control + s.movement;
+}
+
+void SimulateGame::CpuInitPitchers()
+{
+    StorePitcher(true, *currentHomePitcher);
+    StorePitcher(false, *currentAwayPitcher);
+}
+
+void SimulateGame::SimCpuGame()
+{
+    const int innings = InningsPerGame();
+    for (int i = 0; i < innings; ++i) {
+        Inning = i + 1;
+        SimInning(i);
+    }
+    if (awayRuns == homeRuns) {
+        SimHrDerby();
+    }
+
+    for (Team* side : {home, away}) {
+        for (const PlayerPtr& p : side->players) {
+            if (p == nullptr) {
+                continue;
+            }
+            if (const PlayerGameStats* line = matchup->GetPlayerGameStats(p.get())) {
+                SavePlayerStats(*p, *line);
+            }
+        }
+    }
+
+    matchup->homeRuns = homeRuns;
+    matchup->awayRuns = awayRuns;
+    matchup->EndGame();
+
+    if (!engine::LogQuiet()) {
+        engine::Log(home->location_code + ": " + std::to_string(homeRuns));
+        engine::Log(away->location_code + ": " + std::to_string(awayRuns));
+        engine::Log(std::string(96, '|'));
+    }
+}
+
+void SimulateGame::SimHrDerby()
+{
+    engine::Random& rng = *rng_;
+    int homeCount = 0;
+    int awayCount = 0;
+    auto turn = [&rng](int& count) {
+        for (int derbyOuts = 0; derbyOuts < 3;) {
+            if (rng.RangeInclusive(0, 1, "sim.derby") == 0) {
+                count += 1;
+            } else {
+                derbyOuts += 1;
+            }
+        }
+    };
+    // Equal counts replay both turns; the counts add up over the repeats.
+    while (homeCount == awayCount) {
+        turn(awayCount);
+        turn(homeCount);
+    }
+    if (homeCount > awayCount) {
+        homeRuns += 1;
+    } else {
+        awayRuns += 1;
+    }
+    matchup->derbyHomeRuns = homeCount;
+    matchup->derbyAwayRuns = awayCount;
+}
+
+void SimulateGame::SavePlayerStats(Player& p, const PlayerGameStats& pgs)
+{
+    // A player without a season line gets the current season's.
+    if (p.myStats.empty()) {
+        p.AddStatline(PlayerStats());
+    }
+    const size_t index = p.myStats.size() - 1;
+    if (!engine::LogQuiet()) {
+        engine::Log("index: " + std::to_string(index));
+    }
+    PlayerStats& line = p.myStats[index];
+    line.Games += 1;
+    // Hits are the batter's own or those the pitcher allowed.
+    line.H += pgs.H;
+    line.doubles += pgs.doubles;
+    line.triples += pgs.triples;
+    line.HR += pgs.HR;
+    line.BB += pgs.BB;
+    line.K += pgs.K;
+    if (p.IsPitcher()) {
+        line.ER += pgs.ER;
+        line.SV += pgs.SV;
+        line.BS += pgs.BS;
+        line.outsRecorded += pgs.outsRecorded;
+    } else {
+        line.AB += pgs.AB;
+        line.SB += pgs.SB;
+        line.CS += pgs.CS;
+    }
+}
+
+/* halves */
+
+Player* SimulateGame::LineupBatter(const Team& side, int& index, bool advance)
+{
+    // The order runs through the first nine hitters, or through all of a shorter list.
+    const int size = static_cast<int>(side.hitters.size());
+    const int slots = size < 9 ? size : 9;
+    if (advance) {
+        index += 1;
+    }
+    if (index >= slots || index < 0) {
+        index = 0;
+    }
+    return side.hitters[static_cast<size_t>(index)].get();
+}
+
+void SimulateGame::SimHalf(bool top, int i)
+{
+    Team& batting = top ? *away : *home;
+    int& lineupIndex = top ? awayLineupIndex : homeLineupIndex;
+    int& battersFaced = top ? homeBattersFaced : awayBattersFaced;
+
+    while (outs < 3) {
+        if (CheckForAttemptedStolenBase()) {
+            continue;
+        }
+        SimAtBat();
+        battersFaced += 1;
+        CpuCheckStamina(battersFaced);
+        batter = LineupBatter(batting, lineupIndex, true);
+    }
+    if (const size_t half = static_cast<size_t>(2 * i + (top ? 0 : 1)); half < halfInningOuts_.size()) {
+        halfInningOuts_[half] = outs;
+    }
+}
+
+void SimulateGame::SimInning(int i)
+{
+    const bool last = i == InningsPerGame() - 1;
+
+    // Top half: the away side bats, the home side pitches.
+    outs = 0;
+    teamOnOffense = -1;
+    runners.clear();
+    batter = LineupBatter(*away, awayLineupIndex, false);
+    UpdateSimPitcher();
+    if (last && homeRuns > awayRuns) {
+        saveOpp = true;
+    }
+    SimHalf(true, i);
+    CpuUpdatePitcherAttributes();
+    if (last) {
+        if (homeRuns > awayRuns) {
+            if (homeRuns - awayRuns <= 4 && saveOpp) {
+                matchup->SavedGame(pitcher);
+                saveOpp = false;
+            }
+            // The home side leads: the bottom half is not played.
+            return;
+        }
+        if (saveOpp) {
+            matchup->BlownSave(pitcher);
+        }
+    }
+
+    // Bottom half: the home side bats; it plays on to three outs even after
+    // taking the lead in the last inning.
+    outs = 0;
+    runners.clear();
+    teamOnOffense = 1;
+    if (last) {
+        saveOpp = awayRuns > homeRuns;
+    }
+    batter = LineupBatter(*home, homeLineupIndex, false);
+    UpdateSimPitcher();
+    SimHalf(false, i);
+    CpuUpdatePitcherAttributes();
+    if (saveOpp) {
+        const int lead = awayRuns - homeRuns;
+        if (lead <= 0) {
+            matchup->BlownSave(pitcher);
+            saveOpp = false;
+        } else if (lead <= 4) {
+            matchup->SavedGame(pitcher);
+            saveOpp = false;
+        }
+    }
+}
+
+/* pitching */
+
+void SimulateGame::UpdateSimPitcher()
+{
+    const bool homeSide = teamOnOffense == -1;
+    pitcher = (homeSide ? currentHomePitcher : currentAwayPitcher).get();
+    const StoredPitcher s = Stored(homeSide);
+    gStam = s.stam;
+    gVelo = s.velo;
+    gControl = s.control;
+    gMovement = s.movement;
+    pTotalAttr = s.total;
+}
+
+void SimulateGame::CpuUpdatePitcherAttributes()
+{
+    // The entry total stays as it was.
+    StoredPitcher s = Stored(teamOnOffense == -1);
+    s.stam = gStam;
+    s.velo = gVelo;
+    s.control = gControl;
+    s.movement = gMovement;
+}
+
+void SimulateGame::CpuCheckStamina(int battersFaced)
+{
+    const int step = sim_odds::FatigueStep(InningsPerGame());
+    if (battersFaced % step == 0) {
+        if (gStam > 1) {
+            gStam -= 1;
+        }
+    } else if (gStam > 1) {
+        return;
+    }
+    DecrementAttribute();
+    if (ShouldIChangePitchers()) {
+        CpuChangePitcher();
+    }
+}
+
+void SimulateGame::DecrementAttribute()
+{
+    // Each rating that is already at 1 passes the loss on to the next one.
+    switch (rng_->RangeInclusive(0, 2, "sim.fatigue")) {
+    case 0:
+        if (gVelo > 1) {
+            gVelo -= 1;
+            break;
+        }
+        [[fallthrough]];
+    case 1:
+        if (gMovement > 1) {
+            gMovement -= 1;
+            break;
+        }
+        [[fallthrough]];
+    default:
+        if (gControl > 1) {
+            gControl -= 1;
+        }
+        break;
+    }
+}
+
+bool SimulateGame::ShouldIChangePitchers() const
+{
+    const auto& used = teamOnOffense == -1 ? homeTeamUsedPitchers : awayTeamUsedPitchers;
+    if (static_cast<int>(used.size()) >= kMaxPitchersPerSide) {
+        return false;
+    }
+    if (gStam == 1) {
+        return true;
+    }
+    return gStam + gVelo + gControl + gMovement < pTotalAttr / 2;
+}
+
+void SimulateGame::CpuChangePitcher()
+{
+    const bool homeSide = teamOnOffense == -1;
+    const Team* fielding = homeSide ? home : away;
+    const auto& used = homeSide ? homeTeamUsedPitchers : awayTeamUsedPitchers;
+    if (fielding == nullptr) {
+        return;
+    }
+    // Only the first three of the bullpen who are there and have not pitched
+    // yet can come in; with none left the pitcher stays.
+    relieverChoices_.clear();
+    const size_t pen = std::min<size_t>(fielding->bullpen.size(), kBullpenChoices);
+    for (size_t k = 0; k < pen; ++k) {
+        const PlayerPtr& rp = fielding->bullpen[k];
+        if (rp != nullptr && std::find(used.begin(), used.end(), rp) == used.end()) {
+            relieverChoices_.push_back(rp);
+        }
+    }
+    if (relieverChoices_.empty()) {
+        return;
+    }
+    const int pick = rng_->Range(0, static_cast<int>(relieverChoices_.size()), "sim.reliever");
+    EnterPitcher(relieverChoices_[static_cast<size_t>(pick)], homeSide);
+}
+
+void SimulateGame::EnterPitcher(const PlayerPtr& p, bool homeSide)
+{
+    (homeSide ? homeTeamUsedPitchers : awayTeamUsedPitchers).push_back(p);
+    matchup->AddInitRpStats(p);
+    (homeSide ? currentHomePitcher : currentAwayPitcher) = p;
+    StorePitcher(homeSide, *p);
+    UpdateSimPitcher();
+}
+
+}  // namespace pennantry

@@ -1,0 +1,282 @@
+// One plate appearance of the quick simulator: walk, hit or out, errors,
+// double plays, steals and the runners. Every draw is named so that tests can
+// script a plate appearance ("sim.walk", "sim.hit", ...).
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/core/random.h"
+#include "league/game/matchup.h"
+#include "league/core/pennantry.h"
+#include "league/game/played_game_hooks.h"
+#include "league/game/sim_odds.h"
+#include "league/game/simulate_game.h"
+#include "league/team/team.h"
+
+namespace pennantry {
+
+namespace {
+
+// Fielders by the number the play-by-play draws.
+constexpr std::array<std::string_view, 9> kContextFielders = {" to C",  " to P",  " to 1B", " to 2B", " to SS",
+                                                              " to 3B", " to LF", " to CF", " to RF"};
+constexpr std::array<std::string_view, 3> kDoublePlayFielders = {"SS", "3B", "2B"};
+
+}  // namespace
+
+/* queries */
+
+Team* SimulateGame::FieldingTeam() const
+{
+    if (!cpuGame) {
+        return pny != nullptr ? pny->userTeam : nullptr;
+    }
+    return teamOnOffense == -1 ? home : away;
+}
+
+Player* SimulateGame::FindUserPlayer(std::string_view pos) const
+{
+    const Team* fielding = FieldingTeam();
+    if (fielding == nullptr) {
+        return nullptr;
+    }
+    for (const PlayerPtr& p : fielding->hitters) {
+        if (p != nullptr && p->position == pos) {
+            return p.get();
+        }
+    }
+    return nullptr;
+}
+
+bool SimulateGame::isRunnerOnBase(int b) const
+{
+    return std::any_of(runners.begin(), runners.end(), [b](const simRunner& r) { return r.currentBase == b; });
+}
+
+/* the plate appearance */
+
+void SimulateGame::SimAtBat()
+{
+    if (rng_->RangeInclusive(0, 99, "sim.walk") < sim_odds::WalkThreshold(gControl)) {
+        batterResult = "Walked";
+        AdvanceRunners(1, true, false);
+        matchup->SimWalk(pitcher, batter);
+        return;
+    }
+    const int chance = sim_odds::HitChance(gVelo, gMovement, batter != nullptr ? batter->hit : 0);
+    if (rng_->RangeInclusive(0, 99, "sim.hit") <= chance) {
+        DetermineHit();
+        return;
+    }
+    DetermineOut();
+    if (!cpuGame && outs >= 3) {
+        PlayedGame().EndSim();
+    }
+}
+
+void SimulateGame::DetermineHit()
+{
+    const sim_odds::HitWeights w =
+        batter != nullptr ? sim_odds::WeightsForBatter(batter->hit, batter->power, batter->speed) : sim_odds::HitWeights{};
+    singles = w.singles;
+    doubles = w.doubles;
+    triples = w.triples;
+    homers = w.homers;
+    const int hit = sim_odds::HitKindForDraw(w, rng_->RangeInclusive(0, w.Total() - 1, "sim.hitKind"));
+
+    if (cpuGame) {
+        matchup->SimHit(pitcher, batter, hit, teamOnOffense, Inning);
+        AdvanceRunners(hit, false, false);
+    } else {
+        static constexpr std::array<std::string_view, 4> kTexts = {"Singled", "Doubled", "Tripled", "Homered"};
+        batterResult = kTexts[static_cast<size_t>(hit - 1)];
+        PlayedGameHooks& game = PlayedGame();
+        if (hit == 4) {
+            game.PlayAudioHomerOpp();
+        }
+        AdvanceRunners(hit, false, false);
+        matchup->AddBasehit(game.Half(), hit, batter, pitcher);
+        matchup->AtBatRegistered(batter);
+        game.AddHit();
+    }
+    ResetHitWeights();
+}
+
+void SimulateGame::DetermineOut()
+{
+    if (RollForError()) {
+        return;
+    }
+    if (rng_->RangeInclusive(0, 9, "sim.strikeout") < 3) {
+        batterResult = "Struck out";
+        matchup->SimStrikeout(pitcher, batter);
+        outs += 1;
+    } else {
+        const int kind = rng_->RangeInclusive(0, 3, "sim.inPlay");
+        if (kind == 0 && RollForDoublePlay()) {
+            // Neither an at-bat for the batter nor outs for the pitcher.
+            outs += 2;
+            runners.erase(runners.begin());
+            batterResult = "Grounded into double play";
+            AdvanceRunners(1, false, true);
+        } else {
+            if (kind == 0) {
+                // Runners move up on a ground out, even on the third out.
+                AdvanceRunners(1, false, true);
+                batterResult = "Grounded out";
+            } else {
+                static constexpr std::array<std::string_view, 3> kTexts = {"Popped out", "Lined out", "Flied out"};
+                batterResult = kTexts[static_cast<size_t>(kind - 1)];
+            }
+            matchup->SimHit(pitcher, batter, 0, 0, 0);
+            GetSimmedContext(kind);
+            outs += 1;
+        }
+    }
+    if (!cpuGame) {
+        PlayedGame().PlayAudioOut();
+    }
+}
+
+void SimulateGame::GetSimmedContext(int i)
+{
+    int low = 0;
+    int high = 5;
+    if (i == 2) {
+        low = 1;
+        high = 8;
+    } else if (i == 3) {
+        low = 6;
+        high = 8;
+    }
+    const int f = rng_->RangeInclusive(low, high, "sim.fielder");
+    batterResult += kContextFielders[static_cast<size_t>(f)];
+}
+
+bool SimulateGame::RollForDoublePlay()
+{
+    if (outs == 2 || runners.empty()) {
+        return false;
+    }
+    const Player* fielder =
+        FindUserPlayer(kDoublePlayFielders[static_cast<size_t>(rng_->RangeInclusive(0, 2, "sim.doublePlay"))]);
+    const Player* runner = runners.front().player;
+    return fielder != nullptr && runner != nullptr && runner->speed < fielder->defense;
+}
+
+/* errors */
+
+bool SimulateGame::RollForError()
+{
+    const Team* fielding = FieldingTeam();
+    const int index = rng_->RangeInclusive(0, 8, "sim.error.fielder");
+    if (fielding == nullptr || index >= static_cast<int>(fielding->hitters.size())) {
+        return false;
+    }
+    Player* fielder = fielding->hitters[static_cast<size_t>(index)].get();
+    if (fielder == nullptr || fielder->position == "DH") {
+        return false;
+    }
+    if (rng_->RangeInclusive(0, 99, "sim.error") > sim_odds::ErrorLimit(fielder->defense)) {
+        return false;
+    }
+    ErrorCommitted(*fielder);
+    return true;
+}
+
+void SimulateGame::ErrorCommitted(Player& P)
+{
+    if (!cpuGame) {
+        batterResult = "reached on error by ";
+        batterResult += P.position;
+    }
+    // The batter reaches first and every runner moves up; no at-bat, no out.
+    AdvanceRunners(1, false, false);
+    matchup->ErrorCommitted(&P, teamOnOffense, Inning);
+}
+
+/* runners */
+
+void SimulateGame::AdvanceRunners(int hit, bool walkFlag, bool batterOut)
+{
+    if (!batterOut) {
+        runners.insert(runners.begin(), simRunner(batter));
+    }
+    if (walkFlag) {
+        // Only forced runners move, judged on the bases before the walk.
+        const bool onFirst = isRunnerOnBase(1);
+        const bool onSecond = isRunnerOnBase(2);
+        for (simRunner& r : runners) {
+            if (r.currentBase == 0 || r.currentBase == 1) {
+                r.currentBase += 1;
+            } else if (r.currentBase == 2 && onFirst) {
+                r.currentBase = 3;
+            } else if (r.currentBase == 3 && onFirst && onSecond) {
+                r.currentBase = 4;
+            }
+        }
+    } else {
+        for (simRunner& r : runners) {
+            r.currentBase += hit;
+        }
+    }
+    for (const simRunner& r : runners) {
+        if (r.currentBase >= 4) {
+            Score();
+        }
+    }
+    std::erase_if(runners, [](const simRunner& r) { return r.currentBase >= 4; });
+}
+
+void SimulateGame::Score()
+{
+    if (cpuGame) {
+        (teamOnOffense == -1 ? awayRuns : homeRuns) += 1;
+        matchup->SimRun(pitcher, batter, teamOnOffense, Inning);
+    } else {
+        PlayedGame().AddRun();
+    }
+}
+
+/* steals */
+
+bool SimulateGame::CheckForAttemptedStolenBase()
+{
+    // Only a lone fast runner on first may go; the dice are rolled only then.
+    if (runners.size() != 1 || runners.front().currentBase != 1 || runners.front().player == nullptr ||
+        runners.front().player->speed <= 5) {
+        return false;
+    }
+    if (rng_->RangeInclusive(0, 99, "sim.steal") > 14) {
+        return false;
+    }
+    AttemptStolenBase(runners.front());
+    if (!cpuGame && outs >= 3) {
+        PlayedGame().EndSim();
+    }
+    return true;
+}
+
+void SimulateGame::AttemptStolenBase(simRunner& r)
+{
+    Player* runner = r.player;
+    const Player* catcher = FindUserPlayer("C");
+    const int catcherDefense = catcher != nullptr ? catcher->defense : 0;
+    if (runner->speed > catcherDefense) {
+        r.currentBase += 1;
+        matchup->StolenBase(runner);
+        batterResult = "stole 2nd base";
+    } else {
+        matchup->CaughtStealing(runner);
+        runners.erase(runners.begin() + (&r - runners.data()));
+        outs += 1;
+        matchup->OutRecorded(pitcher);
+        batterResult = "caught stealing";
+    }
+    if (!cpuGame) {
+        PlayedGame().ShowStealResult(*runner, batterResult);
+    }
+}
+
+}  // namespace pennantry

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/player/player.h"
+#include "league/team/team.h"
+
+namespace pennantry::roster_fixture {
+
+// A player of `position` and grade `fv`, rolled like a generated one.
+inline PlayerPtr MakePlayer(const std::string& position, int fv = 50, std::string lname = "Doe")
+{
+    auto p = std::make_shared<Player>();
+    p->InitPlayer(fv, fv, "USA", "Test", std::move(lname), Gender::male, 2, 5, position);
+    return p;
+}
+
+// The fifteen positions of a complete roster.
+inline const std::vector<std::string>& FullRosterPositions()
+{
+    static const std::vector<std::string> positions = {"C",  "1B", "2B", "3B", "SS", "LF", "CF", "RF",
+                                                       "DH", "SP", "SP", "SP", "RP", "RP", "RP"};
+    return positions;
+}
+
+// Fills `team` with a complete roster, grades falling from 80 so that the
+// order by grade is known, each player named after his roster index.
+inline void FillRoster(Team& team)
+{
+    const int grades[] = {80, 70, 60, 50, 40, 30, 20};
+    int i = 0;
+    for (const std::string& pos : FullRosterPositions()) {
+        team.players.push_back(MakePlayer(pos, grades[i % 7], "P" + std::to_string(i)));
+        ++i;
+    }
+}
+
+}  // namespace pennantry::roster_fixture

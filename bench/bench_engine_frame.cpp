@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
 #include "screens/common/menu_song_manager.h"
-#include "screens/common/scene_table.h"
+#include "app/scene_table.h"
 
 namespace {
 

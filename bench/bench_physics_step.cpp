@@ -10,7 +10,7 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/tags.h"
-#include "field/ballpark_loader.h"
+#include "field/park/ballpark_loader.h"
 
 namespace {
 

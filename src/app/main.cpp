@@ -13,9 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
 #include "engine/ui/ui_system.h"
-#include "field/ballpark_loader.h"
+#include "field/park/ballpark_loader.h"
 #include "league/core/league_file.h"
-#include "screens/common/scene_table.h"
+#include "app/scene_table.h"
 
 namespace {
 

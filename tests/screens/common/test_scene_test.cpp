@@ -6,7 +6,7 @@
 #include "engine/scene/app.h"
 #include "engine/ui/test_driver.h"
 #include "screens/common/menu_song_manager.h"
-#include "screens/common/scene_table.h"
+#include "app/scene_table.h"
 
 namespace {
 

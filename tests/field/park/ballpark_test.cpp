@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/text_resources.h"
-#include "field/ballpark.h"
-#include "field/ballpark_check.h"
-#include "field/ballpark_loader.h"
+#include "field/park/ballpark.h"
+#include "field/park/ballpark_check.h"
+#include "field/park/ballpark_loader.h"
 
 namespace pennantry {
 namespace {

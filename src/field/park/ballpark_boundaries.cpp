@@ -1,4 +1,4 @@
-#include "field/ballpark_boundaries.h"
+#include "field/park/ballpark_boundaries.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "field/ballpark.h"
+#include "field/park/ballpark.h"
 
 namespace pennantry {
 

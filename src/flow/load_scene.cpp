@@ -1,7 +1,7 @@
-#include "screens/common/load_scene.h"
+#include "flow/load_scene.h"
 
 #include "engine/scene/app.h"
-#include "screens/common/scene_names.h"
+#include "flow/scene_names.h"
 
 namespace pennantry {
 

@@ -4,7 +4,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
-#include "field/ballpark.h"
+#include "field/park/ballpark.h"
 
 namespace pennantry {
 

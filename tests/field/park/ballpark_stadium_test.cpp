@@ -1,4 +1,4 @@
-#include "field/ballpark_stadium.h"
+#include "field/park/ballpark_stadium.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "engine/gfx/camera.h"
 #include "engine/scene/app.h"
 #include "engine/ui/test_driver.h"
-#include "field/ballpark_loader.h"
-#include "screens/common/scene_names.h"
+#include "field/park/ballpark_loader.h"
+#include "flow/scene_names.h"
 
 namespace pennantry {
 namespace {

@@ -1,4 +1,4 @@
-#include "field/ballpark.h"
+#include "field/park/ballpark.h"
 
 #include <algorithm>
 #include <cmath>

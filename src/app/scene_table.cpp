@@ -1,8 +1,8 @@
-#include "screens/common/scene_table.h"
+#include "app/scene_table.h"
 
 #include "engine/scene/app.h"
-#include "field/ballpark_stadium.h"
-#include "screens/common/scene_names.h"
+#include "field/park/ballpark_stadium.h"
+#include "flow/scene_names.h"
 #include "screens/common/test_scene.h"
 
 namespace pennantry {

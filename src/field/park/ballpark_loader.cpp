@@ -1,4 +1,4 @@
-#include "field/ballpark_loader.h"
+#include "field/park/ballpark_loader.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/core/text_resources.h"
-#include "field/ballpark_boundaries.h"
+#include "field/park/ballpark_boundaries.h"
 
 namespace pennantry {
 

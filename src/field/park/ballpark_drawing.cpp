@@ -1,4 +1,4 @@
-#include "field/ballpark_drawing.h"
+#include "field/park/ballpark_drawing.h"
 
 #include <algorithm>
 #include <cmath>

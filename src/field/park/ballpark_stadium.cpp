@@ -1,4 +1,4 @@
-#include "field/ballpark_stadium.h"
+#include "field/park/ballpark_stadium.h"
 
 #include <algorithm>
 #include <string>
@@ -6,9 +6,9 @@
 #include "engine/gfx/camera.h"
 #include "engine/scene/app.h"
 #include "engine/ui/widgets.h"
-#include "field/ballpark_drawing.h"
-#include "field/ballpark_loader.h"
-#include "screens/common/scene_names.h"
+#include "field/park/ballpark_drawing.h"
+#include "field/park/ballpark_loader.h"
+#include "flow/scene_names.h"
 
 namespace pennantry {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "field/ballpark.h"
+#include "field/park/ballpark.h"
 
 namespace pennantry {
 

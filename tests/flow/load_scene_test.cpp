@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/app.h"
-#include "screens/common/load_scene.h"
+#include "flow/load_scene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "field/ballpark_check.h"
+#include "field/park/ballpark_check.h"
 
 #include <algorithm>
 #include <cmath>

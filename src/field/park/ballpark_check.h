@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "field/ballpark.h"
+#include "field/park/ballpark.h"
 
 namespace pennantry {
 

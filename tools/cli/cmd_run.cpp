@@ -15,6 +15,10 @@
 #include "league/core/pennantry.h"
 #include "league/save/save_service.h"
 #include "league/franchise/season_driver.h"
+#include "league/views/awards_view.h"
+#include "league/views/bracket_view.h"
+#include "league/views/standings_view.h"
+#include "league/views/view_text.h"
 #include "tools/cli/command.h"
 
 namespace pennantry::cli {
@@ -27,108 +31,55 @@ using State = FranchiseManager::FranchiseState;
 // Longer runs are possible but say nothing more; this keeps a typo from running for hours.
 constexpr long long kMaxSeasons = 1000;
 
-std::string PlayerName(const Player* p) { return p != nullptr ? p->fname + " " + p->lname : std::string(); }
-
-const Team* TeamOf(const Pennantry& pny, const Player* p)
-{
-    for (const Team* team : pny.teams) {
-        for (const PlayerPtr& q : team->players) {
-            if (q.get() == p) {
-                return team;
-            }
-        }
-    }
-    return nullptr;
-}
-
-std::string Code(const Team* t) { return t != nullptr ? t->location_code : std::string(); }
-
 json Standings(const Pennantry& pny)
 {
     json leagues = json::array();
-    for (const League* league : {&pny.EVR, &pny.WVR}) {
+    for (const LeagueStandings& league : ReadStandings(pny)) {
         json divisions = json::array();
-        for (const Division* division : league->divisions) {
+        for (const DivisionStandings& division : league.divisions) {
             json teams = json::array();
-            for (const Team* team : division->teams) {
-                teams.push_back({{"code", team->location_code},
-                                 {"location", team->location},
-                                 {"wins", team->wins},
-                                 {"losses", team->losses},
-                                 {"runs_scored", team->runs_scored},
-                                 {"runs_allowed", team->runs_allowed}});
+            for (const StandingsRow& row : division.rows) {
+                teams.push_back({{"code", row.code},
+                                 {"location", row.location},
+                                 {"wins", row.wins},
+                                 {"losses", row.losses},
+                                 {"runs_scored", row.runsScored},
+                                 {"runs_allowed", row.runsAllowed}});
             }
-            divisions.push_back({{"name", division->division_name}, {"teams", teams}});
+            divisions.push_back({{"name", division.name}, {"teams", teams}});
         }
-        leagues.push_back({{"league", league->league_name}, {"divisions", divisions}});
+        leagues.push_back({{"league", league.name}, {"divisions", divisions}});
     }
     return leagues;
 }
 
-bool Holds(const std::vector<TournamentEntryPtr>& list, const TournamentEntryPtr& e)
+json BracketRound(const std::vector<BracketGame>& games)
 {
-    for (const auto& x : list) {
-        if (x == e) {
-            return true;
+    json list = json::array();
+    for (const BracketGame& g : games) {
+        json game = {{"league", g.league},
+                     {"seeds", {g.sides[0].seed, g.sides[1].seed}},
+                     {"teams", {g.sides[0].code, g.sides[1].code}}};
+        if (const BracketSide* winner = g.Winner()) {
+            game["winner"] = winner->code;
         }
+        list.push_back(game);
     }
-    return false;
+    return list;
 }
 
-// One game of the bracket: the two entries and the one that went on.
-json BracketGame(const char* league, const TournamentEntryPtr& a, const TournamentEntryPtr& b,
-                 const std::vector<TournamentEntryPtr>& next, const Team* champion)
+json Bracket(const BracketView& bracket)
 {
-    json game = {{"league", league}, {"seeds", {a->seed, b->seed}}, {"teams", {Code(a->team), Code(b->team)}}};
-    if (!next.empty() || champion != nullptr) {
-        const bool aWon = next.empty() ? a->team == champion : Holds(next, a);
-        game["winner"] = Code(aWon ? a->team : b->team);
-    }
-    return game;
-}
-
-json Bracket(const Pennantry& pny)
-{
-    const Tournament& t = pny.playoffs;
-    json rounds = {{"quarter_finals", json::array()}, {"semi_finals", json::array()}, {"final", json::array()}};
-    const struct {
-        const char* name;
-        const std::vector<TournamentEntryPtr>& quarters;
-        const std::vector<TournamentEntryPtr>& semis;
-    } leagues[] = {{"EVR", t.EVRQuarterFinals, t.EVRSemiFinals}, {"WVR", t.WVRQuarterFinals, t.WVRSemiFinals}};
-    for (const auto& l : leagues) {
-        // The pairings: seed 1 against seed 4, seed 2 against seed 3.
-        if (l.quarters.size() == 4) {
-            rounds["quarter_finals"].push_back(BracketGame(l.name, l.quarters[0], l.quarters[3], l.semis, nullptr));
-            rounds["quarter_finals"].push_back(BracketGame(l.name, l.quarters[1], l.quarters[2], l.semis, nullptr));
-        }
-        if (l.semis.size() == 2) {
-            rounds["semi_finals"].push_back(BracketGame(l.name, l.semis[0], l.semis[1], t.finals, nullptr));
-        }
-    }
-    if (t.finals.size() == 2) {
-        rounds["final"].push_back(BracketGame("", t.finals[0], t.finals[1], {}, t.champion));
-    }
-    return rounds;
+    return {{"quarter_finals", BracketRound(bracket.quarterFinals)},
+            {"semi_finals", BracketRound(bracket.semiFinals)},
+            {"final", BracketRound(bracket.finals)}};
 }
 
 json Awards(const Pennantry& pny, const AwardsManager& awards)
 {
     json list = json::array();
-    const struct {
-        const char* league;
-        const char* award;
-        const PlayerPtr& winner;
-    } rows[] = {
-        {"EVR", "ROTY", awards.EVR_Rookie}, {"EVR", "HOTY", awards.EVR_Hitter}, {"EVR", "POTY", awards.EVR_Pitcher},
-        {"EVR", "MVP", awards.EVR_MVP},     {"WVR", "ROTY", awards.WVR_Rookie}, {"WVR", "HOTY", awards.WVR_Hitter},
-        {"WVR", "POTY", awards.WVR_Pitcher}, {"WVR", "MVP", awards.WVR_MVP},
-    };
-    for (const auto& row : rows) {
-        list.push_back({{"league", row.league},
-                        {"award", row.award},
-                        {"name", PlayerName(row.winner.get())},
-                        {"team", Code(TeamOf(pny, row.winner.get()))}});
+    for (const AwardRow& row : ReadAwards(pny, awards)) {
+        list.push_back({{"league", row.league}, {"award", row.award}, {"name", row.name}, {"team", row.teamCode}});
     }
     return list;
 }
@@ -138,7 +89,7 @@ json Retirements(const Pennantry& pny)
     json list = json::array();
     for (const Team* team : pny.teams) {
         for (const PlayerPtr& p : team->retiringPlayers) {
-            list.push_back({{"team", team->location_code}, {"name", PlayerName(p.get())}, {"position", p->position},
+            list.push_back({{"team", team->location_code}, {"name", FullName(p.get())}, {"position", p->position},
                             {"age", p->age}});
         }
     }
@@ -170,8 +121,9 @@ json RunFranchise(long long seed, long long seasons, const std::string& userCode
             driver.Continue();
         }
         season["standings"] = Standings(pny);
-        season["bracket"] = Bracket(pny);
-        season["champion"] = Code(pny.playoffs.champion);
+        const BracketView bracket = ReadBracket(pny.playoffs);
+        season["bracket"] = Bracket(bracket);
+        season["champion"] = ShownCode(bracket.champion);
         season["awards"] = Awards(pny, *fm.awardsManager);
         season["retirements"] = Retirements(pny);
         season["user_record"] = {{"wins", user->wins}, {"losses", user->losses}};

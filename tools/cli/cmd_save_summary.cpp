@@ -1,6 +1,7 @@
 #include "tools/cli/cmd_save_summary.h"
 
 #include "league/core/pennantry.h"
+#include "league/views/view_text.h"
 
 namespace pennantry::cli {
 
@@ -32,10 +33,10 @@ std::string SaveSummaryText(const Pennantry& pny)
                       StateName(pny) + (fm.tradeDeadline ? ", past the trade deadline" : "") + "\n";
     if (user != nullptr) {
         out += "user team " + user->location_code + " " + user->location + " (" + user->ogLocCode + "), " +
-               std::to_string(user->wins) + "-" + std::to_string(user->losses) + "\n";
+               RecordText(user->wins, user->losses) + "\n";
     }
-    out += "manager " + pny.GM.fname + " " + pny.GM.lname + ", " + std::to_string(pny.GM.wins) + "-" +
-           std::to_string(pny.GM.losses) + " in " + std::to_string(pny.GM.seasons) + " season(s)\n";
+    out += "manager " + pny.GM.fname + " " + pny.GM.lname + ", " + RecordText(pny.GM.wins, pny.GM.losses) + " in " +
+           std::to_string(pny.GM.seasons) + " season(s)\n";
     out += "bytes " + std::to_string(pny.bytes.bytes) + "\n";
     out += std::to_string(RosteredPlayers(pny)) + " players on 32 teams, " +
            std::to_string(pny.freeAgents.players.size()) + " free agents\n";

@@ -2,18 +2,17 @@
 // [--json]: one game simulated whole between two teams of the league that
 // `new-league --seed S` generates, with its box score: the line score, each
 // side's batting and pitching lines, the derby when there was one, the winner.
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/random.h"
 #include "league/core/league_file.h"
-#include "league/game/matchup.h"
 #include "league/generation/new_league.h"
 #include "league/core/pennantry.h"
 #include "league/save/save_service.h"
 #include "league/game/simulate_game.h"
+#include "league/views/box_score_view.h"
 #include "tools/cli/command.h"
 #include "tools/cli/league_json.h"
 
@@ -34,93 +33,67 @@ Team& TeamOption(const Pennantry& pny, const Args& args, const std::string& opti
     return *it->second;
 }
 
-int Total(const std::vector<Inning>& rows, int Inning::*field)
-{
-    int n = 0;
-    for (const Inning& row : rows) {
-        n += row.*field;
-    }
-    return n;
-}
-
-// The game lines of one side: its hitters in batting order, then the pitchers
-// it used in the order they came in.
-struct Side {
-    const Team* team;
-    const std::vector<Inning>* innings;
-    int runs;
-    const std::vector<PlayerPtr>* pitchers;
-};
-
-std::string Name(const Player& p) { return p.fname + " " + p.lname; }
-
-void PrintLineScore(const Side& away, const Side& home)
+void PrintLineScore(const BoxScore& box)
 {
     std::printf("%-6s", "");
-    for (size_t i = 1; i <= away.innings->size(); ++i) {
+    for (size_t i = 1; i <= box.away.innings.size(); ++i) {
         std::printf("%3zu", i);
     }
     std::printf("   %3s%3s%3s\n", "R", "H", "E");
-    for (const Side* side : {&away, &home}) {
-        std::printf("%-6s", side->team->location_code.c_str());
-        for (size_t i = 0; i < side->innings->size(); ++i) {
-            std::printf("%3d", (*side->innings)[i].runs);
+    for (const BoxScoreSide* side : {&box.away, &box.home}) {
+        std::printf("%-6s", side->code.c_str());
+        for (const Inning& inning : side->innings) {
+            std::printf("%3d", inning.runs);
         }
-        std::printf("   %3d%3d%3d\n", side->runs, Total(*side->innings, &Inning::hits),
-                    Total(*side->innings, &Inning::errors));
+        std::printf("   %3d%3d%3d\n", side->runs, side->hits, side->errors);
     }
 }
 
-void PrintLines(const Side& side, const Matchup& m)
+void PrintLines(const BoxScoreSide& side)
 {
-    std::printf("\n%s %s\n", side.team->location_code.c_str(), side.team->location.c_str());
+    std::printf("\n%s %s\n", side.code.c_str(), side.location.c_str());
     std::printf("  %-26s%3s%3s%3s%3s%3s%4s%3s%3s%3s%3s%3s\n", "batting", "AB", "H", "2B", "3B", "HR", "RBI", "BB",
                 "K", "SB", "CS", "E");
-    for (const PlayerPtr& p : side.team->hitters) {
-        if (const PlayerGameStats* s = m.GetPlayerGameStats(p.get())) {
-            std::printf("  %-3s %-22s%3d%3d%3d%3d%3d%4d%3d%3d%3d%3d%3d\n", p->position.c_str(), Name(*p).c_str(),
-                        s->AB, s->H, s->doubles, s->triples, s->HR, s->RBI, s->BB, s->K, s->SB, s->CS, s->errors);
-        }
+    for (const GameLineRow& row : side.batting) {
+        const PlayerGameStats& s = row.line;
+        std::printf("  %-3s %-22s%3d%3d%3d%3d%3d%4d%3d%3d%3d%3d%3d\n", row.position.c_str(), row.name.c_str(), s.AB,
+                    s.H, s.doubles, s.triples, s.HR, s.RBI, s.BB, s.K, s.SB, s.CS, s.errors);
     }
     std::printf("  %-26s%5s%4s%4s%4s%4s%4s%4s%4s\n", "pitching", "IP", "H", "ER", "BB", "K", "HR", "SV", "BS");
-    for (const PlayerPtr& p : *side.pitchers) {
-        if (const PlayerGameStats* s = m.GetPlayerGameStats(p.get())) {
-            std::printf("  %-3s %-22s%5s%4d%4d%4d%4d%4d%4d%4d\n", p->position.c_str(), Name(*p).c_str(),
-                        PlayerGameStats::IPText(s->outsRecorded).c_str(), s->H, s->ER, s->BB, s->K, s->HR, s->SV,
-                        s->BS);
-        }
+    for (const GameLineRow& row : side.pitching) {
+        const PlayerGameStats& s = row.line;
+        std::printf("  %-3s %-22s%5s%4d%4d%4d%4d%4d%4d%4d\n", row.position.c_str(), row.name.c_str(),
+                    PlayerGameStats::IPText(s.outsRecorded).c_str(), s.H, s.ER, s.BB, s.K, s.HR, s.SV, s.BS);
     }
 }
 
-nlohmann::ordered_json SideJson(const Side& side, const Matchup& m)
+nlohmann::ordered_json SideJson(const BoxScoreSide& side)
 {
     nlohmann::ordered_json innings = nlohmann::ordered_json::array();
-    for (const Inning& row : *side.innings) {
+    for (const Inning& row : side.innings) {
         innings.push_back({{"runs", row.runs}, {"hits", row.hits}, {"errors", row.errors}});
     }
     nlohmann::ordered_json batting = nlohmann::ordered_json::array();
-    for (const PlayerPtr& p : side.team->hitters) {
-        if (const PlayerGameStats* s = m.GetPlayerGameStats(p.get())) {
-            batting.push_back({{"name", Name(*p)}, {"position", p->position}, {"AB", s->AB}, {"H", s->H},
-                               {"doubles", s->doubles}, {"triples", s->triples}, {"HR", s->HR}, {"RBI", s->RBI},
-                               {"BB", s->BB}, {"K", s->K}, {"SB", s->SB}, {"CS", s->CS}, {"errors", s->errors}});
-        }
+    for (const GameLineRow& row : side.batting) {
+        const PlayerGameStats& s = row.line;
+        batting.push_back({{"name", row.name}, {"position", row.position}, {"AB", s.AB}, {"H", s.H},
+                           {"doubles", s.doubles}, {"triples", s.triples}, {"HR", s.HR}, {"RBI", s.RBI},
+                           {"BB", s.BB}, {"K", s.K}, {"SB", s.SB}, {"CS", s.CS}, {"errors", s.errors}});
     }
     nlohmann::ordered_json pitching = nlohmann::ordered_json::array();
-    for (const PlayerPtr& p : *side.pitchers) {
-        if (const PlayerGameStats* s = m.GetPlayerGameStats(p.get())) {
-            pitching.push_back({{"name", Name(*p)}, {"position", p->position},
-                                {"IP", PlayerGameStats::IPText(s->outsRecorded)}, {"outs", s->outsRecorded},
-                                {"H", s->H}, {"ER", s->ER}, {"BB", s->BB}, {"K", s->K}, {"HR", s->HR},
-                                {"SV", s->SV}, {"BS", s->BS}});
-        }
+    for (const GameLineRow& row : side.pitching) {
+        const PlayerGameStats& s = row.line;
+        pitching.push_back({{"name", row.name}, {"position", row.position},
+                            {"IP", PlayerGameStats::IPText(s.outsRecorded)}, {"outs", s.outsRecorded},
+                            {"H", s.H}, {"ER", s.ER}, {"BB", s.BB}, {"K", s.K}, {"HR", s.HR},
+                            {"SV", s.SV}, {"BS", s.BS}});
     }
     return {
-        {"code", side.team->location_code},
-        {"location", side.team->location},
+        {"code", side.code},
+        {"location", side.location},
         {"runs", side.runs},
-        {"hits", Total(*side.innings, &Inning::hits)},
-        {"errors", Total(*side.innings, &Inning::errors)},
+        {"hits", side.hits},
+        {"errors", side.errors},
         {"innings", std::move(innings)},
         {"batting", std::move(batting)},
         {"pitching", std::move(pitching)},
@@ -161,37 +134,33 @@ int RunSimGame(const Args& args)
     sim.Bind(pny);
     sim.SimulateCPUGame(&home, &away);
 
-    const Matchup& m = pny.matchup;
-    const Side awaySide{&away, &m.awayInnings, m.awayRuns, &sim.awayTeamUsedPitchers};
-    const Side homeSide{&home, &m.homeInnings, m.homeRuns, &sim.homeTeamUsedPitchers};
-    // Only the derby can leave the line score level: its run is not in it.
-    const bool derby = Total(m.homeInnings, &Inning::runs) == Total(m.awayInnings, &Inning::runs);
-    const Team& winner = m.homeRuns > m.awayRuns ? home : away;
+    const BoxScore box = ReadBoxScore(pny.matchup, sim.homeTeamUsedPitchers, sim.awayTeamUsedPitchers);
+    const BoxScoreSide& winner = box.Winner();
 
     if (args.Flag("--json")) {
         nlohmann::ordered_json out = {
             {"seed", seed},
             {"innings", innings},
-            {"away", SideJson(awaySide, m)},
-            {"home", SideJson(homeSide, m)},
-            {"derby", derby ? nlohmann::ordered_json{{"away", m.derbyAwayRuns}, {"home", m.derbyHomeRuns}}
-                            : nlohmann::ordered_json()},
-            {"winner", winner.location_code},
+            {"away", SideJson(box.away)},
+            {"home", SideJson(box.home)},
+            {"derby", box.derby ? nlohmann::ordered_json{{"away", box.derbyAwayRuns}, {"home", box.derbyHomeRuns}}
+                                : nlohmann::ordered_json()},
+            {"winner", winner.code},
         };
         std::printf("%s\n", out.dump(2).c_str());
         return 0;
     }
     std::printf("%s at %s, seed %lld, %lld innings\n\n", away.location.c_str(), home.location.c_str(), seed,
                 innings);
-    PrintLineScore(awaySide, homeSide);
-    if (derby) {
-        std::printf("\nHome-run derby: %s %d, %s %d\n", away.location_code.c_str(), m.derbyAwayRuns,
-                    home.location_code.c_str(), m.derbyHomeRuns);
+    PrintLineScore(box);
+    if (box.derby) {
+        std::printf("\nHome-run derby: %s %d, %s %d\n", box.away.code.c_str(), box.derbyAwayRuns,
+                    box.home.code.c_str(), box.derbyHomeRuns);
     }
-    PrintLines(awaySide, m);
-    PrintLines(homeSide, m);
-    std::printf("\nWinner: %s %s, %d-%d\n", winner.location_code.c_str(), winner.location.c_str(),
-                std::max(m.homeRuns, m.awayRuns), std::min(m.homeRuns, m.awayRuns));
+    PrintLines(box.away);
+    PrintLines(box.home);
+    std::printf("\nWinner: %s %s, %d-%d\n", winner.code.c_str(), winner.location.c_str(), winner.runs,
+                box.Loser().runs);
     return 0;
 }
 

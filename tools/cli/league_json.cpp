@@ -20,11 +20,12 @@ const char* CategoryName(positionCategory c)
 
 nlohmann::ordered_json Rating(int value, int potential) { return {{"value", value}, {"potential", potential}}; }
 
-std::string Code(const Team* team) { return team != nullptr ? team->ogLocCode : std::string(); }
+// A team's fixed key, as the save and the schedule name it (not the code the league shows).
+std::string FixedCode(const Team* team) { return team != nullptr ? team->ogLocCode : std::string(); }
 
 nlohmann::ordered_json GameJson(const Schedule::Game& game)
 {
-    return nlohmann::ordered_json::array({Code(game[Schedule::home_index]), Code(game[Schedule::away_index])});
+    return nlohmann::ordered_json::array({FixedCode(game[Schedule::home_index]), FixedCode(game[Schedule::away_index])});
 }
 
 nlohmann::ordered_json DaysJson(const std::vector<Schedule::GameDay>& days)
@@ -87,8 +88,8 @@ nlohmann::ordered_json CoachJson(const Coach& c)
 nlohmann::ordered_json PickJson(const DraftPick& pick)
 {
     return {{"round", pick.Round},
-            {"originalTeamOwner", Code(pick.originalTeamOwner)},
-            {"currentTeamOwner", Code(pick.currentTeamOwner)}};
+            {"originalTeamOwner", FixedCode(pick.originalTeamOwner)},
+            {"currentTeamOwner", FixedCode(pick.currentTeamOwner)}};
 }
 
 nlohmann::ordered_json TeamRosterJson(const Team& team)

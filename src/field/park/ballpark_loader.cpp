@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/keyword_lines.h"
 #include "engine/core/text_resources.h"
 #include "field/park/ballpark_boundaries.h"
 
@@ -75,22 +76,12 @@ public:
     void Read(const std::vector<std::string>& lines, const std::string& file, bool isPark)
     {
         std::set<std::string> seenHere;
-        for (size_t i = 0; i < lines.size(); ++i) {
+        for (engine::KeywordLine& statement : engine::ReadKeywordLines(lines)) {
             Entry e;
             e.file = file;
-            e.line = static_cast<int>(i) + 1;
-            std::string text = lines[i];
-            const size_t start = text.find_first_not_of(" \t");
-            if (start == std::string::npos || text[start] == '#') {
-                continue;
-            }
-            text = text.substr(start);
-            const size_t space = text.find_first_of(" \t");
-            e.key = text.substr(0, space);
-            if (space != std::string::npos) {
-                const size_t restStart = text.find_first_not_of(" \t", space);
-                e.rest = restStart == std::string::npos ? "" : text.substr(restStart);
-            }
+            e.line = statement.line;
+            e.key = std::move(statement.keyword);
+            e.rest = std::move(statement.rest);
             std::istringstream words(e.rest);
             for (std::string w; words >> w;) {
                 e.words.push_back(w);

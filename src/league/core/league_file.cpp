@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/core/keyword_lines.h"
 #include "engine/core/text_resources.h"
 #include "league/core/pennantry.h"
 
@@ -15,23 +16,13 @@ constexpr size_t kDivisionsPerLeague = 4;
 constexpr size_t kTeamsPerDivision = 4;
 constexpr std::array<const char*, 2> kLeagueNames = {"EVR", "WVR"};
 
-std::string Trim(std::string_view text)
-{
-    const auto begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) {
-        return {};
-    }
-    const auto end = text.find_last_not_of(" \t");
-    return std::string(text.substr(begin, end - begin + 1));
-}
-
 std::vector<std::string> SplitFields(std::string_view text)
 {
     std::vector<std::string> fields;
     size_t start = 0;
     for (;;) {
         const size_t comma = text.find(',', start);
-        fields.push_back(Trim(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+        fields.push_back(engine::TrimSpaces(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
         if (comma == std::string_view::npos) {
             return fields;
         }
@@ -45,27 +36,16 @@ public:
 
     LeagueFile Parse(const std::vector<std::string>& lines)
     {
-        for (size_t i = 0; i < lines.size(); ++i) {
-            lineNumber_ = static_cast<int>(i) + 1;
-            std::string line = lines[i];
-            if (const auto hash = line.find('#'); hash != std::string::npos) {
-                line.erase(hash);
-            }
-            line = Trim(line);
-            if (line.empty()) {
-                continue;
-            }
-            const auto space = line.find_first_of(" \t");
-            const std::string keyword = line.substr(0, space);
-            const std::string rest = space == std::string::npos ? std::string() : Trim(line.substr(space));
-            if (keyword == "league") {
-                StartLeague(rest);
-            } else if (keyword == "division") {
-                StartDivision(rest);
-            } else if (keyword == "team") {
-                AddTeam(rest);
+        for (const engine::KeywordLine& statement : engine::ReadKeywordLines(lines)) {
+            lineNumber_ = statement.line;
+            if (statement.keyword == "league") {
+                StartLeague(statement.rest);
+            } else if (statement.keyword == "division") {
+                StartDivision(statement.rest);
+            } else if (statement.keyword == "team") {
+                AddTeam(statement.rest);
             } else {
-                Fail("unknown statement '" + keyword + "' (expected league, division or team)");
+                Fail("unknown statement '" + statement.keyword + "' (expected league, division or team)");
             }
         }
         lineNumber_ = static_cast<int>(lines.size());
@@ -229,11 +209,6 @@ private:
 };
 
 }  // namespace
-
-LeagueFileError::LeagueFileError(std::string file, int line, const std::string& message)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message), file_(std::move(file)), line_(line)
-{
-}
 
 LeagueFile ParseLeagueFile(const std::vector<std::string>& lines, const std::string& fileName)
 {

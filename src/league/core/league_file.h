@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/keyword_lines.h"
 
 namespace pennantry {
 
@@ -24,15 +24,9 @@ class Pennantry;
 // uniform style (0 to 5).
 
 // A fault in the league file, with the file and line it was found at.
-class LeagueFileError : public std::runtime_error {
+class LeagueFileError : public engine::DataFileError {
 public:
-    LeagueFileError(std::string file, int line, const std::string& message);
-    const std::string& file() const { return file_; }
-    int line() const { return line_; }
-
-private:
-    std::string file_;
-    int line_;
+    using engine::DataFileError::DataFileError;
 };
 
 struct LeagueFileTeam {

@@ -106,19 +106,52 @@ Inning* Matchup::LiveRow(Inn battingHalf)
     return Row(battingHalf == Inn::bottom ? homeInnings : awayInnings, PlayedGame().CurrentInning());
 }
 
-/* recording: the played game */
+/* the players' lines */
 
-void Matchup::CountHit(Player* batter, Player* pitcher, int hit)
+void Matchup::AddOne(Player* p, int PlayerGameStats::*counter)
+{
+    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+        (line->*counter) += 1;
+    }
+}
+
+template <typename Add>
+void Matchup::AddToBoth(Player* batter, Player* pitcher, Add add)
 {
     for (Player* p : {batter, pitcher}) {
         if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-            line->H += 1;
-            line->doubles += hit == 2 ? 1 : 0;
-            line->triples += hit == 3 ? 1 : 0;
-            line->HR += hit == 4 ? 1 : 0;
+            add(*line);
         }
     }
 }
+
+void Matchup::CountHit(Player* batter, Player* pitcher, int hit)
+{
+    AddToBoth(batter, pitcher, [hit](PlayerGameStats& line) {
+        line.H += 1;
+        line.doubles += hit == 2 ? 1 : 0;
+        line.triples += hit == 3 ? 1 : 0;
+        line.HR += hit == 4 ? 1 : 0;
+    });
+}
+
+/* the user's milestones and manager totals */
+
+Achievements* Matchup::UserAchievements() const { return cpuGame ? nullptr : achievements; }
+
+GeneralManager* Matchup::UserManager() const { return cpuGame ? nullptr : GM; }
+
+void Matchup::CountManagerHit(int hit)
+{
+    if (GeneralManager* manager = UserManager()) {
+        manager->hits += 1;
+        manager->doubles += hit == 2 ? 1 : 0;
+        manager->triples += hit == 3 ? 1 : 0;
+        manager->homers += hit == 4 ? 1 : 0;
+    }
+}
+
+/* recording: the played game */
 
 void Matchup::NextBatter(Inn i)
 {
@@ -143,12 +176,7 @@ void Matchup::AddBasehit(Inn i, int hit, Player* batter, Player* pitcher)
         row->hits += 1;
     }
     CountHit(batter, pitcher, hit);
-    if (!cpuGame && GM != nullptr) {
-        GM->hits += 1;
-        GM->doubles += hit == 2 ? 1 : 0;
-        GM->triples += hit == 3 ? 1 : 0;
-        GM->homers += hit == 4 ? 1 : 0;
-    }
+    CountManagerHit(hit);
 }
 
 void Matchup::AtBatRegistered(Player* p)
@@ -156,11 +184,9 @@ void Matchup::AtBatRegistered(Player* p)
     if (derby) {
         return;
     }
-    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-        line->AB += 1;
-    }
-    if (!cpuGame && GM != nullptr) {
-        GM->atbats += 1;
+    AddOne(p, &PlayerGameStats::AB);
+    if (GeneralManager* manager = UserManager()) {
+        manager->atbats += 1;
     }
 }
 
@@ -170,11 +196,7 @@ void Matchup::Strikeout(Player* pitcher, Player* batter)
         return;
     }
     AtBatRegistered(batter);
-    for (Player* p : {batter, pitcher}) {
-        if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-            line->K += 1;
-        }
-    }
+    AddToBoth(batter, pitcher, [](PlayerGameStats& line) { line.K += 1; });
     OutRecorded(pitcher);
 }
 
@@ -183,9 +205,7 @@ void Matchup::OutRecorded(Player* p)
     if (derby) {
         return;
     }
-    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-        line->outsRecorded += 1;
-    }
+    AddOne(p, &PlayerGameStats::outsRecorded);
 }
 
 void Matchup::Walk(Player* pitcher, Player* batter)
@@ -194,45 +214,29 @@ void Matchup::Walk(Player* pitcher, Player* batter)
         SimWalk(pitcher, batter);
     }
     // The walk milestone and the manager's walks count in the derby too.
-    if (!cpuGame) {
-        if (achievements != nullptr) {
-            achievements->WalkRecorded();
-        }
-        if (GM != nullptr) {
-            GM->walks += 1;
-        }
+    if (Achievements* milestones = UserAchievements()) {
+        milestones->WalkRecorded();
+    }
+    if (GeneralManager* manager = UserManager()) {
+        manager->walks += 1;
     }
 }
 
 void Matchup::InsideTheParkHomer(Player* pitcher, Player* batter)
 {
-    for (Player* p : {batter, pitcher}) {
-        if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-            line->H += 1;
-            line->HR += 1;
-        }
+    CountHit(batter, pitcher, 4);
+    if (Achievements* milestones = UserAchievements()) {
+        milestones->HitRecorded(4);
     }
-    if (!cpuGame) {
-        if (achievements != nullptr) {
-            achievements->HitRecorded(4);
-        }
-        if (GM != nullptr) {
-            GM->hits += 1;
-            GM->homers += 1;
-        }
-    }
+    CountManagerHit(4);
 }
 
 /* recording: both paths */
 
 void Matchup::AddRBI(Player* batter, Player* pitcher)
 {
-    if (PlayerGameStats* line = GetPlayerGameStats(batter)) {
-        line->RBI += 1;
-    }
-    if (PlayerGameStats* line = GetPlayerGameStats(pitcher)) {
-        line->ER += 1;
-    }
+    AddOne(batter, &PlayerGameStats::RBI);
+    AddOne(pitcher, &PlayerGameStats::ER);
 }
 
 void Matchup::SimRun(Player* pitcher, Player* batter, int teamOnOffense, int inning)
@@ -251,11 +255,7 @@ void Matchup::SimRun(Player* pitcher, Player* batter, int teamOnOffense, int inn
 
 void Matchup::SimWalk(Player* pitcher, Player* batter)
 {
-    for (Player* p : {batter, pitcher}) {
-        if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-            line->BB += 1;
-        }
-    }
+    AddToBoth(batter, pitcher, [](PlayerGameStats& line) { line.BB += 1; });
 }
 
 void Matchup::SimStrikeout(Player* pitcher, Player* batter)
@@ -268,20 +268,16 @@ void Matchup::SimStrikeout(Player* pitcher, Player* batter)
         line->K += 1;
         line->outsRecorded += 1;
     }
-    if (!cpuGame && achievements != nullptr) {
-        achievements->StrikeoutRecorded();
+    if (Achievements* milestones = UserAchievements()) {
+        milestones->StrikeoutRecorded();
     }
 }
 
 void Matchup::SimHit(Player* pitcher, Player* batter, int hit, int teamOnOffense, int inning)
 {
-    if (PlayerGameStats* line = GetPlayerGameStats(batter)) {
-        line->AB += 1;
-    }
+    AddOne(batter, &PlayerGameStats::AB);
     if (hit == 0) {
-        if (PlayerGameStats* line = GetPlayerGameStats(pitcher)) {
-            line->outsRecorded += 1;
-        }
+        AddOne(pitcher, &PlayerGameStats::outsRecorded);
         return;
     }
     if (hit < 1 || hit > 4) {
@@ -291,16 +287,14 @@ void Matchup::SimHit(Player* pitcher, Player* batter, int hit, int teamOnOffense
     if (Inning* row = Row(teamOnOffense <= 0 ? awayInnings : homeInnings, inning)) {
         row->hits += 1;
     }
-    if (!cpuGame && achievements != nullptr) {
-        achievements->HitRecorded(hit);
+    if (Achievements* milestones = UserAchievements()) {
+        milestones->HitRecorded(hit);
     }
 }
 
 void Matchup::ErrorCommitted(Player* p, int teamOnOffense, int inning)
 {
-    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-        line->errors += 1;
-    }
+    AddOne(p, &PlayerGameStats::errors);
     Inning* row = nullptr;
     if (cpuGame) {
         row = Row(teamOnOffense < 0 ? homeInnings : awayInnings, inning);
@@ -317,16 +311,12 @@ void Matchup::ErrorCommitted(Player* p, int teamOnOffense, int inning)
 
 void Matchup::SavedGame(Player* p)
 {
-    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-        line->SV += 1;
-    }
+    AddOne(p, &PlayerGameStats::SV);
 }
 
 void Matchup::BlownSave(Player* p)
 {
-    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-        line->BS += 1;
-    }
+    AddOne(p, &PlayerGameStats::BS);
 }
 
 void Matchup::StolenBase(Player* p)
@@ -334,16 +324,12 @@ void Matchup::StolenBase(Player* p)
     if (derby) {
         return;
     }
-    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-        line->SB += 1;
+    AddOne(p, &PlayerGameStats::SB);
+    if (Achievements* milestones = UserAchievements()) {
+        milestones->StolenBase();
     }
-    if (!cpuGame) {
-        if (achievements != nullptr) {
-            achievements->StolenBase();
-        }
-        if (GM != nullptr) {
-            GM->sb += 1;
-        }
+    if (GeneralManager* manager = UserManager()) {
+        manager->sb += 1;
     }
 }
 
@@ -352,20 +338,18 @@ void Matchup::CaughtStealing(Player* p)
     if (derby) {
         return;
     }
-    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-        line->CS += 1;
-    }
+    AddOne(p, &PlayerGameStats::CS);
 }
 
 /* end of the game */
 
 void Matchup::EndGame()
 {
-    if (!cpuGame && GM != nullptr) {
+    if (GeneralManager* manager = UserManager()) {
         const bool userAtHome = pny != nullptr && homeTeam == pny->userTeam;
-        GM->gamesPlayed += 1;
-        GM->RS += userAtHome ? homeRuns : awayRuns;
-        GM->RA += userAtHome ? awayRuns : homeRuns;
+        manager->gamesPlayed += 1;
+        manager->RS += userAtHome ? homeRuns : awayRuns;
+        manager->RA += userAtHome ? awayRuns : homeRuns;
     }
     if (homeTeam != nullptr) {
         homeTeam->runs_scored += homeRuns;

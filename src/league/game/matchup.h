@@ -108,8 +108,19 @@ private:
     // The row of the live inning of a played game for the side batting in `half`.
     Inning* LiveRow(Inn battingHalf);
     void AddLine(const PlayerPtr& p, std::string_view pos);
+    // One more of `counter` on the line of `p`, when he has one.
+    void AddOne(Player* p, int PlayerGameStats::*counter);
+    // Runs `add` on the batter's line and on the pitcher's, each when he has one.
+    template <typename Add>
+    void AddToBoth(Player* batter, Player* pitcher, Add add);
     // H for both, and the kind's counter (2 doubles, 3 triples, 4 HR).
     void CountHit(Player* batter, Player* pitcher, int hit);
+    // The user's milestones and his manager's totals count in a played game
+    // only: these are null in a simulated one (and when none is bound).
+    Achievements* UserAchievements() const;
+    GeneralManager* UserManager() const;
+    // The manager's hits and the kind's counter, as CountHit.
+    void CountManagerHit(int hit);
 };
 
 }  // namespace pennantry

@@ -39,7 +39,7 @@ float Fanbase::ByteMultForScore(int s)
         {INT_MIN, -21, 0.125f}, {-20, -8, 0.166f}, {-7, -5, 0.25f}, {-4, -3, 0.5f}, {-2, -1, 0.75f}, {0, 0, 1.0f},
         {1, 5, 1.25f},          {6, 8, 2.0f},      {9, 13, 4.0f},   {14, 20, 6.0f}, {21, INT_MAX, 8.0f},
     };
-    return FindBand(kBands, s).value_or(1.0f);
+    return FindBand<float>(kBands, s).value_or(1.0f);
 }
 
 void Fanbase::FanbaseInit()

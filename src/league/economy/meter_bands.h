@@ -6,19 +6,25 @@
 
 namespace pennantry {
 
-// A Bytes multiplier for the scores low to high, both included.
-struct MultiplierBand {
+// A value for the scores low to high, both included. The meters' rules are
+// tables of these bands, read through FindBand.
+template <typename Value>
+struct Band {
     int low;
     int high;
-    float multiplier;
+    Value value;
 };
 
-// The multiplier of the band holding `score`, or none when no band does.
-inline std::optional<float> FindBand(std::span<const MultiplierBand> bands, int score)
+// A Bytes multiplier for a band of scores.
+using MultiplierBand = Band<float>;
+
+// The value of the first band holding `score`, or none when no band does.
+template <typename Value>
+std::optional<Value> FindBand(std::span<const Band<Value>> bands, int score)
 {
-    for (const MultiplierBand& band : bands) {
+    for (const Band<Value>& band : bands) {
         if (score >= band.low && score <= band.high) {
-            return band.multiplier;
+            return band.value;
         }
     }
     return std::nullopt;

@@ -36,7 +36,7 @@ std::optional<float> TeamMorale::ByteMultForScore(int g)
         {INT_MIN, -21, 0.125f}, {-20, -13, 0.166f}, {-12, -8, 0.25f}, {-7, -5, 0.5f}, {-4, -3, 0.75f}, {0, 0, 1.0f},
         {1, 3, 1.25f},          {6, 8, 2.0f},       {9, 13, 4.0f},    {14, 20, 6.0f}, {21, INT_MAX, 8.0f},
     };
-    return FindBand(kBands, g);
+    return FindBand<float>(kBands, g);
 }
 
 void TeamMorale::TeamMoraleInit()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "league/economy/meter_bands.h"
 #include "league/economy/meter_team.h"
 #include "league/core/pennantry.h"
 
@@ -12,36 +13,17 @@ int TeamOwnerSupport::MoodForScore(int s) { return std::clamp((s * 100 + 500) / 
 
 int TeamOwnerSupport::SupportChangeForMood(int mood)
 {
-    if (mood < 25) {
-        return -25;
-    }
-    if (mood < 40) {
-        return -10;
-    }
-    if (mood < 55) {
-        return 15;
-    }
-    if (mood < 70) {
-        return 25;
-    }
-    if (mood < 75) {
-        return 0;
-    }
-    return 50;
+    static constexpr Band<int> kChanges[] = {
+        {INT_MIN, 24, -25}, {25, 39, -10}, {40, 54, 15}, {55, 69, 25}, {70, 74, 0}, {75, INT_MAX, 50},
+    };
+    return FindBand<int>(kChanges, mood).value();
 }
 
 bool TeamOwnerSupport::Grants(int support_in, int roll)
 {
-    if (support_in >= 900) {
-        return true;
-    }
-    if (support_in >= 750) {
-        return roll < 40;
-    }
-    if (support_in > 500) {
-        return roll < 8;
-    }
-    return false;
+    // The chance in percent of a request granted, by support.
+    static constexpr Band<int> kChances[] = {{501, 749, 8}, {750, 899, 40}, {900, INT_MAX, 100}};
+    return roll < FindBand<int>(kChances, support_in).value_or(0);
 }
 
 void TeamOwnerSupport::TeamOwnerInit()

@@ -159,6 +159,24 @@ TEST(TeamOwnerSupport, MoodAndDailyChange)
     }
 }
 
+TEST(TeamOwnerSupport, APayrollRequestIsGrantedByItsSupportBandAndTheRoll)
+{
+    const struct {
+        int support;
+        int lowestRefusedRoll;  // 100: never refused
+    } cases[] = {{0, 0}, {500, 0}, {501, 8}, {749, 8}, {750, 40}, {899, 40}, {900, 100}, {1000, 100}};
+    for (const auto& c : cases) {
+        if (c.lowestRefusedRoll > 0) {
+            EXPECT_TRUE(TeamOwnerSupport::Grants(c.support, 0)) << c.support;
+            EXPECT_TRUE(TeamOwnerSupport::Grants(c.support, c.lowestRefusedRoll - 1)) << c.support;
+        }
+        if (c.lowestRefusedRoll < 100) {
+            EXPECT_FALSE(TeamOwnerSupport::Grants(c.support, c.lowestRefusedRoll)) << c.support;
+            EXPECT_FALSE(TeamOwnerSupport::Grants(c.support, 99)) << c.support;
+        }
+    }
+}
+
 TEST_F(MetersTest, SupportStaysWithinZeroToAThousand)
 {
     team.fanbase.ticketPrices = 10;

@@ -11,6 +11,7 @@ namespace {
 using pennantry::FranchiseManager;
 using pennantry::SeasonDriver;
 using pennantry::Team;
+using pennantry::TeamOwnerSupport;
 using pennantry::franchise_test::FranchiseTestLeague;
 using State = FranchiseManager::FranchiseState;
 using SubState = FranchiseManager::FranchiseSubState;
@@ -83,6 +84,77 @@ TEST(FranchiseDay, EachRegularSeasonDayCountsTowardsTheNextPayrollRequest)
     league.fm.AdvanceDay();
     owner.support = 1000;
     EXPECT_TRUE(owner.RequestPayrollIncrease()) << "eleven days after the last request";
+}
+
+TEST(FranchiseDay, TheDayStepHealsTheUserTeamsInjuriesByOneGameAndNoOtherTeams)
+{
+    FranchiseTestLeague league;
+    league.Start();
+    Team& user = *league.pny.userTeam;
+    Team& other = *league.pny.teams.back();
+    ASSERT_NE(&other, &user);
+    auto sideline = [](Team& team, size_t index, int games) {
+        const pennantry::PlayerPtr p = team.players.at(index);
+        p->is_injured = true;
+        p->games_injured = games;
+        team.injuredPlayers.push_back(p);
+        return p;
+    };
+    const auto back = sideline(user, 0, 1);
+    const auto out = sideline(user, 1, 3);
+    const auto cpu = sideline(other, 0, 1);
+
+    league.fm.AdvanceDay();
+
+    EXPECT_FALSE(back->is_injured);
+    EXPECT_EQ(back->games_injured, 0);
+    EXPECT_TRUE(out->is_injured);
+    EXPECT_EQ(out->games_injured, 2);
+    EXPECT_EQ(user.injuredPlayers, std::vector<pennantry::PlayerPtr>{out});
+    EXPECT_TRUE(cpu->is_injured);
+    EXPECT_EQ(cpu->games_injured, 1);
+    EXPECT_EQ(other.injuredPlayers, std::vector<pennantry::PlayerPtr>{cpu});
+
+    league.fm.AdvanceDay();
+    EXPECT_EQ(out->games_injured, 1);
+}
+
+TEST(FranchiseDay, EachDayStepMovesTheOwnersSupportByTheDaysMood)
+{
+    // The user team has played no game in these steps, so its record (and the
+    // mood) stays; the facilities and prices set the mood's band.
+    const struct {
+        int level;  // every facility and every price
+        int mood;
+        int dailyChange;
+    } cases[] = {{1, 13, -25}, {5, 48, 15}, {10, 92, 50}};
+    for (const auto& c : cases) {
+        FranchiseTestLeague league;
+        league.Start();
+        Team& user = *league.pny.userTeam;
+        user.morale.practice_facilities = user.morale.locker_facilities = c.level;
+        user.morale.stadium_facilities = user.morale.rehab_facilities = c.level;
+        user.fanbase.ticketPrices = user.fanbase.sodaPrices = c.level;
+        user.fanbase.hotdogPrices = user.fanbase.beerPrices = c.level;
+        TeamOwnerSupport& owner = user.owner;
+        owner.support = 500;
+        std::vector<int> cpuSupport;
+        for (const Team* t : league.pny.teams) {
+            cpuSupport.push_back(t->owner.support);
+        }
+
+        league.fm.AdvanceDay();
+        EXPECT_EQ(owner.morale, c.mood) << c.level;
+        EXPECT_EQ(owner.support, 500 + c.dailyChange) << c.level;
+        league.fm.AdvanceDay();
+        EXPECT_EQ(owner.support, 500 + 2 * c.dailyChange) << c.level;
+
+        for (size_t i = 0; i < league.pny.teams.size(); ++i) {
+            if (league.pny.teams[i] != &user) {
+                EXPECT_EQ(league.pny.teams[i]->owner.support, cpuSupport[i]) << league.pny.teams[i]->location_code;
+            }
+        }
+    }
 }
 
 TEST(FranchiseDay, AfterDayTwentyTheBracketIsBuiltAndAUserTeamInItPlaysOn)

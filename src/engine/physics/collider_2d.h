@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "engine/scene/point.h"
@@ -31,6 +33,11 @@ public:
     Aabb Bounds() const;
     bool OverlapPoint(Point2 world) const;
     ColliderId id() const { return id_; }
+    // Its place in the order of overlap events within one pass: the order in
+    // which colliders woke (0 before it woke or after it ended). A collider
+    // on a node hidden when the scene is built wakes, and takes its place,
+    // only when the node is first shown.
+    uint64_t sequence() const;
 
     ColliderShape shape;
     bool isStatic = false;

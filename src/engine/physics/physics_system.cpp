@@ -1,12 +1,24 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/app.h"
 
 namespace engine {
+namespace {
+bool IsWithin(const Node& node, const Node& root)
+{
+    for (const Node* n = &node; n != nullptr; n = n->parent()) {
+        if (n == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
 
 void PhysicsSystem::Remove(Collider2D* c)
 {
@@ -43,7 +55,7 @@ void PhysicsSystem::FixedStep()
     const size_t count = colliders_.size();
     for (size_t i = 0; i < count; ++i) {
         Collider2D* c = colliders_[i];
-        if (c == nullptr || !c->ActiveAndEnabled()) {
+        if (c == nullptr || c->id_.IsNull() || !c->ActiveAndEnabled()) {
             continue;
         }
         const Pose pose = c->CurrentPose();
@@ -53,6 +65,32 @@ void PhysicsSystem::FixedStep()
         }
     }
     world_.UpdateOverlaps();
+}
+
+void PhysicsSystem::NodeDestroying(Node& node)
+{
+    // By index: an exit handler may add colliders.
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D* c = colliders_[i];
+        if (c != nullptr && !c->id_.IsNull() && IsWithin(c->node(), node)) {
+            world_.DestroyCollider(std::exchange(c->id_, {}));
+        }
+    }
+}
+
+void PhysicsSystem::SceneUnloading(Scene& scene)
+{
+    // Muted first, so that none of the scene's colliders hears another one go.
+    std::vector<ColliderId> dying;
+    for (Collider2D* c : colliders_) {
+        if (c != nullptr && !c->id_.IsNull() && IsWithin(c->node(), scene.root())) {
+            world_.SetColliderActive(c->id_, false);
+            dying.push_back(std::exchange(c->id_, {}));
+        }
+    }
+    for (ColliderId id : dying) {
+        world_.DestroyCollider(id);
+    }
 }
 
 /* Collider2D */
@@ -78,15 +116,16 @@ void Collider2D::OnDestroy()
         return;
     }
     system_->Remove(this);
-    // The partners hear their exits now, while this node still exists.
-    system_->world().DestroyCollider(id_);
+    // Normally ended already by NodeDestroying or SceneUnloading (a null
+    // handle is ignored).
+    system_->world().DestroyCollider(std::exchange(id_, {}));
     system_ = nullptr;
 }
 
 void Collider2D::SetShape(const ColliderShape& newShape)
 {
     shape = newShape;
-    if (system_ != nullptr) {
+    if (system_ != nullptr && !id_.IsNull()) {
         system_->world().SetColliderShape(id_, shape);
     }
 }
@@ -106,6 +145,12 @@ Aabb Collider2D::Bounds() const
 bool Collider2D::OverlapPoint(Point2 world) const
 {
     return PlaceShape(shape, CurrentPose()).Contains(world);
+}
+
+uint64_t Collider2D::sequence() const
+{
+    const Collider* c = system_ != nullptr ? system_->world().FindCollider(id_) : nullptr;
+    return c != nullptr ? c->Sequence() : 0;
 }
 
 Pose Collider2D::CurrentPose() const

@@ -15,11 +15,22 @@ class Rigidbody2D;
 // every Collider2D where its node now stands, finds the overlaps and delivers
 // them to the nodes' components (exits, then enters). Added to an app on
 // first use: app.system<PhysicsSystem>().
+//
+// A destroyed node's triggers end before any of its (or its subtree's)
+// components go, so a partner's OnTriggerExit can still read every component
+// of the departing node, and other.destroyed() (or an ancestor's, for a
+// trigger on a child) tells it the node is going.
+// (Destroyed immediately by a listener inside an overlap pass, the exits come
+// after that pass, when the node's components are already gone.) A scene
+// that unloads runs no trigger handler: its colliders go silently for each
+// other, and only an object kept across loads hears its exits.
 class PhysicsSystem : public System {
 public:
     PhysicsWorld& world() { return world_; }
 
     void FixedStep() override;
+    void NodeDestroying(Node& node) override;
+    void SceneUnloading(Scene& scene) override;
 
 private:
     friend class Collider2D;

@@ -206,6 +206,9 @@ void App::Kill(Node& node, bool callOnDestroy)
 
 void App::Bury(Node& node)
 {
+    for (auto& s : systems_) {
+        s->NodeDestroying(node);
+    }
     Kill(node);
     if (auto owned = node.Detach()) {
         graveyard_.push_back(std::move(owned));

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Node;
 class Scene;
 
 // A subsystem plugged into the frame loop of one app: the physics world, the
@@ -23,6 +24,10 @@ public:
     virtual void Animate() {}
     // After the end-of-frame work (destroys, scene load), before drawing.
     virtual void Layout() {}
+    // A node and its subtree are about to be destroyed, before any of their
+    // OnDestroy: the physics world ends their overlaps here, so that partners
+    // hear the exits while every component of the departing nodes is there.
+    virtual void NodeDestroying(Node& node) { (void)node; }
     // The current scene is about to go (before its objects' OnDestroy).
     virtual void SceneUnloading(Scene& scene) { (void)scene; }
     // A new scene was built and its objects woke.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider_2d.h"
@@ -104,6 +107,123 @@ TEST_F(PhysicsSystemTest, HidingDestroyingAndShowingReachTheComponents)
     fielder->SetActive(true);
     app.RunFrames(2);
     EXPECT_EQ(Take(), (Log{"base enter fielder", "fielder enter base"}));
+}
+
+// What a runner carries besides its trigger: his player, read by the bases.
+class RunnerCard : public Component {
+public:
+    explicit RunnerCard(std::string playerIn) : player(std::move(playerIn)) {}
+    std::string player;
+};
+
+// Whether the node or one of its ancestors is being destroyed.
+bool Going(const Node& node)
+{
+    for (const Node* n = &node; n != nullptr; n = n->parent()) {
+        if (n->destroyed()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads the departing runner's card in its exit, as a base does.
+class CardReader : public Component {
+public:
+    explicit CardReader(Log& log) : log_(log) {}
+    void OnTriggerExit(Node& other) override
+    {
+        const RunnerCard* card = other.GetComponent<RunnerCard>();
+        if (card == nullptr && other.parent() != nullptr) {
+            card = other.parent()->GetComponent<RunnerCard>();
+        }
+        log_.push_back(node().name() + " exit " + (card != nullptr ? card->player : "?") +
+                       (Going(other) ? " (going)" : ""));
+    }
+
+private:
+    Log& log_;
+};
+
+TEST_F(PhysicsSystemTest, AnExitHandlerReadsADestroyedNodeWhole)
+{
+    // The card comes before the trigger on one runner, and on his parent for
+    // the other: both are gone first when components simply die in order.
+    Node* alone = nullptr;
+    Node* carried = nullptr;
+    app.RegisterScene("field", [&](Scene& s) {
+        s.Add("first")->AddComponent<Collider2D>(ColliderShape::Box({1, 1}), true);
+        s.Find("first")->AddComponent<CardReader>(log);
+        alone = s.Add("alone");
+        alone->AddComponent<RunnerCard>("Ada");
+        alone->AddComponent<Collider2D>(ColliderShape::Circle(0.1f));
+        carried = s.Add("carried");
+        carried->AddComponent<RunnerCard>("Bo");
+        carried->AddChild("feet")->AddComponent<Collider2D>(ColliderShape::Circle(0.1f));
+    });
+    app.LoadSceneNow("field");
+    app.RunFrames(2);
+    app.Destroy(*alone);
+    app.Destroy(*carried);
+    app.RunFrame();
+    EXPECT_EQ(Take(), (Log{"first exit Ada (going)", "first exit Bo (going)"}));
+    // Nothing is left to end later.
+    app.RunFrames(2);
+    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(app.system<PhysicsSystem>().world().ColliderCount(), 1u);
+}
+
+TEST_F(PhysicsSystemTest, AnUnloadingSceneRunsNoTriggerHandler)
+{
+    Node* kept = nullptr;
+    app.RegisterScene("field", [&](Scene& s) {
+        Trigger(s, "base", {0, 0}, ColliderShape::Box({1, 1}), true);
+        Trigger(s, "runner", {0, 0}, ColliderShape::Circle(0.1f), false);
+        kept = Trigger(s, "kept", {0, 0}, ColliderShape::Circle(0.1f), false);
+    });
+    app.RegisterScene("menu", [](Scene&) {});
+    app.LoadSceneNow("field");
+    app.KeepAcrossLoads(*kept);
+    app.RunFrames(2);
+    Take();
+    app.LoadScene("menu");
+    app.RunFrame();
+    // Only the object that outlives the scene hears the scene's triggers go.
+    EXPECT_EQ(Take(), (Log{"kept exit base", "kept exit runner"}));
+    EXPECT_EQ(app.system<PhysicsSystem>().world().ColliderCount(), 1u);
+    app.RunFrames(2);
+    EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(PhysicsSystemTest, TiesInOnePassFollowTheOrderInWhichTheTriggersWoke)
+{
+    // A ball reaching the bat and the catcher's box in one pass: the one made
+    // first hears it first, wherever the ball stands in the order.
+    for (bool ballFirst : {true, false}) {
+        Node* bat = nullptr;
+        Node* catcher = nullptr;
+        Node* ball = nullptr;
+        app.RegisterScene("plate", [&](Scene& s) {
+            if (ballFirst) {
+                ball = Trigger(s, "ball", {0, 3}, ColliderShape::Circle(0.05f), false);
+            }
+            bat = Trigger(s, "bat", {0, 0.03f}, ColliderShape::Box({0.2f, 0.02f}), false);
+            catcher = Trigger(s, "catcher", {0, -0.06f}, ColliderShape::Box({0.4f, 0.1f}), true);
+            if (!ballFirst) {
+                ball = Trigger(s, "ball", {0, 3}, ColliderShape::Circle(0.05f), false);
+            }
+        });
+        app.LoadSceneNow("plate");
+        app.RunFrames(2);
+        ball->position = {0, 0};
+        app.RunFrames(2);
+        const Log got = Take();
+        std::vector<std::string> heard;
+        std::copy_if(got.begin(), got.end(), std::back_inserter(heard),
+                     [](const std::string& l) { return l.rfind("ball", 0) != 0; });
+        EXPECT_EQ(heard, (Log{"bat enter ball", "catcher enter ball"})) << "ball first: " << ballFirst;
+        EXPECT_LT(bat->GetComponent<Collider2D>()->sequence(), catcher->GetComponent<Collider2D>()->sequence());
+    }
 }
 
 TEST_F(PhysicsSystemTest, AMirroredNodeMirrorsItsTrigger)

@@ -17,6 +17,20 @@ bool OnCanvas(const Node& node)
 }
 }  // namespace
 
+void SpriteRenderer::SetSharedMaterial(const Material* shared)
+{
+    shared_ = shared;
+    own_.reset();
+}
+
+Material& SpriteRenderer::material()
+{
+    if (!own_) {
+        own_ = shared_ != nullptr ? std::make_unique<Material>(*shared_) : std::make_unique<Material>();
+    }
+    return *own_;
+}
+
 void SpriteRenderer::Draw(DrawList& list) const
 {
     if (!sprite || sprite->pixelsPerUnit <= 0) {
@@ -31,7 +45,7 @@ void SpriteRenderer::Draw(DrawList& list) const
     cmd.dest = {c.x - w / 2, c.y - h / 2, w, h};
     cmd.sprite = sprite;
     cmd.color = color;
-    cmd.material = material;
+    cmd.material = drawnMaterial();
     cmd.flipX = (s.x < 0) != flipX;
     cmd.flipY = s.y < 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/color.h"
 #include "engine/core/material.h"
 #include "engine/gfx/draw_list.h"
@@ -11,16 +13,36 @@ namespace engine {
 // Draws a sprite on the field, centred on its node's world position, sized by
 // the sprite's pixels per unit and the node's scale (negative mirrors). A
 // material tints the sprite's mask layers (uniform colours, skin tone).
+//
+// The shared material (a team's jersey) is drawn as it stands, and many
+// sprites may share it. A sprite that is recoloured on its own (a player's
+// skin tone) asks for material(): its own copy, made from the shared one the
+// first time, so that no other sprite changes with it.
 class SpriteRenderer : public Component, public Drawable {
 public:
     SpriteRef sprite;
     Color color{1, 1, 1, 1};
-    const Material* material = nullptr;
     int sortingOrder = 0;
     bool flipX = false;
 
+    /* MATERIAL */
+    // Draws with `shared` from now on; any copy of this sprite's own is dropped.
+    void SetSharedMaterial(const Material* shared);
+    const Material* sharedMaterial() const { return shared_; }
+    // This sprite's own material: on first use a copy of the shared one as it
+    // stands then (or an empty one), which later changes of the shared one
+    // do not reach.
+    Material& material();
+    bool hasOwnMaterial() const { return own_ != nullptr; }
+    // What the sprite is drawn with: its own material, else the shared one.
+    const Material* drawnMaterial() const { return own_ ? own_.get() : shared_; }
+
     void Draw(DrawList& list) const override;
     int SortingOrder() const override { return sortingOrder; }
+
+private:
+    const Material* shared_ = nullptr;
+    std::unique_ptr<Material> own_;
 };
 
 // A polyline through a growing list of points (the signing pad). Points are

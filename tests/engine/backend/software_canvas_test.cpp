@@ -2,11 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/backend/software_canvas.h"
 #include "engine/backend/window.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/sprite_renderer.h"
 #include "engine/scene/app.h"
 #include "engine/ui/widgets.h"
 
@@ -49,6 +53,74 @@ TEST(SoftwareCanvas, DrawsRectanglesAndTintedSpritesWhereTheTreeSays)
     uniform.SetColor("_TargetJerseyBase", {0, 1, 0, 1});
     frame.Render(app);
     EXPECT_EQ(frame.PixelAt(250, 50), (engine::Rgba{0, 255, 0, 255}));
+}
+
+// A fielder 4 pixels square: the jersey on top, the skin below.
+engine::SpriteRef FielderSprite()
+{
+    auto s = std::make_shared<engine::Sprite>();
+    s->id = "test/fielder";
+    s->width = 4;
+    s->height = 4;
+    s->pixelsPerUnit = 10;
+    s->under.assign(16, engine::Rgba{0, 0, 0, 0});
+    std::vector<uint8_t> top(16, 0);
+    std::fill(top.begin(), top.begin() + 8, 255);
+    std::vector<uint8_t> bottom(16, 255);
+    std::fill(bottom.begin(), bottom.begin() + 8, 0);
+    s->masks.push_back({"_TargetJerseyBase", {1, 1, 1, 1}, top, {}});
+    s->masks.push_back({"_TargetSkinTone", {1, 1, 1, 1}, bottom, {}});
+    return s;
+}
+
+TEST(SoftwareCanvas, EachRecolouredFieldSpriteKeepsItsOwnColours)
+{
+    engine::App app;
+    app.scene().Add("Camera")->AddComponent<engine::Camera>(3.6f);  // 100 canvas pixels per unit
+    engine::Material jersey;
+    jersey.SetColor("_TargetJerseyBase", {0, 0, 1, 1});
+    auto fielder = [&](const char* name, float x, engine::Color skin) {
+        engine::Node* n = app.scene().Add(name);
+        n->position = {x, 0};
+        auto* r = n->AddComponent<engine::SpriteRenderer>();
+        r->sprite = FielderSprite();
+        r->SetSharedMaterial(&jersey);
+        r->material().SetColor("_TargetSkinTone", skin);
+    };
+    fielder("First", -2, {1, 0, 0, 1});
+    fielder("Second", 2, {0, 0, 0, 1});
+    app.RunFrame();
+    engine::SoftwareCanvas frame;
+    frame.Render(app);
+    // Canvas x 440 and 840; the jersey rows above y 360, the skin below.
+    EXPECT_EQ(frame.PixelAt(440, 350), (engine::Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(frame.PixelAt(840, 350), (engine::Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(frame.PixelAt(440, 370), (engine::Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(frame.PixelAt(840, 370), (engine::Rgba{0, 0, 0, 255}));
+    EXPECT_FALSE(jersey.GetColor("_TargetSkinTone").has_value());
+
+}
+
+TEST(SoftwareCanvas, AMaterialReplacedInPlaceShowsItsNewColours)
+{
+    // A league loaded from a save assigns every team's uniform anew: the same
+    // material object, as many colours set as before, other colours.
+    engine::App app;
+    app.scene().Add("Camera")->AddComponent<engine::Camera>(3.6f);
+    engine::Material jersey;
+    jersey.SetColor("_TargetJerseyBase", {0, 0, 1, 1});
+    auto* r = app.scene().Add("Fielder")->AddComponent<engine::SpriteRenderer>();
+    r->sprite = FielderSprite();
+    r->SetSharedMaterial(&jersey);
+    app.RunFrame();
+    engine::SoftwareCanvas frame;
+    frame.Render(app);
+    EXPECT_EQ(frame.PixelAt(640, 350), (engine::Rgba{0, 0, 255, 255}));
+    engine::Material loaded;
+    loaded.SetColor("_TargetJerseyBase", {1, 0, 0, 1});
+    jersey = loaded;
+    frame.Render(app);
+    EXPECT_EQ(frame.PixelAt(640, 350), (engine::Rgba{255, 0, 0, 255}));
 }
 
 TEST(SoftwareCanvas, TextDrawsInsideItsRectangle)

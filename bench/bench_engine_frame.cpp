@@ -8,6 +8,7 @@
 #include "engine/backend/software_canvas.h"
 #include "engine/core/log.h"
 #include "engine/scene/app.h"
+#include "flow/game_session.h"
 #include "screens/common/menu_song_manager.h"
 #include "app/scene_table.h"
 
@@ -22,9 +23,16 @@ struct Quiet {
     }
 } quiet;
 
+// The game's session: it outlives every app of the benchmarks.
+pennantry::GameSession& Session()
+{
+    static pennantry::GameSession session;
+    return session;
+}
+
 void StartGallery(engine::App& app)
 {
-    pennantry::RegisterScenes(app);
+    pennantry::RegisterScenes(app, Session());
     app.LoadSceneNow("test");
     app.RunFrame();
 }

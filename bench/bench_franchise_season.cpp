@@ -3,8 +3,11 @@
 // draft, the roster fill and the rollover into the next season.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "flow/game_session.h"
 #include "league/core/league_file.h"
 #include "league/core/pennantry.h"
 #include "league/save/save_service.h"
@@ -16,9 +19,9 @@ void BM_FranchiseSeason(benchmark::State& state)
 {
     engine::SetLogQuiet(true);
     engine::ScopedStreams streams(1);
-    pennantry::CountingSaveService saves;
-    pennantry::SaveService::Scoped installed(saves);
-    pennantry::Pennantry pny;
+    pennantry::GameSession session(std::make_unique<pennantry::CountingSaveService>());
+    auto& saves = session.saves<pennantry::CountingSaveService>();
+    pennantry::Pennantry& pny = session.league();
     pennantry::LoadLeagueFile(pny);
     pennantry::CreateNewFranchise(pny, *pny.teams.front());
     pennantry::SeasonDriver driver(pny);

@@ -10,6 +10,7 @@
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "flow/game_session.h"
 #include "league/core/league_file.h"
 #include "league/generation/new_league.h"
 #include "league/core/pennantry.h"
@@ -20,28 +21,30 @@ namespace {
 
 using pennantry::Pennantry;
 
-std::unique_ptr<Pennantry> League()
+// A new league in a session of its own that installs no save service.
+std::unique_ptr<pennantry::GameSession> League()
 {
     engine::SetLogQuiet(true);
-    auto pny = std::make_unique<Pennantry>();
-    pennantry::LoadLeagueFile(*pny);
-    pennantry::SetUserTeam(*pny, *pny->teams[4]);
+    auto session = std::make_unique<pennantry::GameSession>();
+    Pennantry& pny = session->league();
+    pennantry::LoadLeagueFile(pny);
+    pennantry::SetUserTeam(pny, *pny.teams[4]);
     pennantry::CountingSaveService noSave;
     pennantry::SaveService::Scoped saving(noSave);
     engine::SeedStreams(1);
-    pennantry::GenerateNewLeague(*pny);
-    pny->franchiseManager.state = pennantry::FranchiseManager::FranchiseState::regularSeason;
-    pny->bytes.Init();
-    pny->saveNumber = 1;
-    return pny;
+    pennantry::GenerateNewLeague(pny);
+    pny.franchiseManager.state = pennantry::FranchiseManager::FranchiseState::regularSeason;
+    pny.bytes.Init();
+    pny.saveNumber = 1;
+    return session;
 }
 
 void BM_WriteLeagueText(benchmark::State& state)
 {
-    auto pny = League();
+    auto session = League();
     size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = pny->GetSaveString();
+        const std::string text = session->league().GetSaveString();
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -52,7 +55,7 @@ BENCHMARK(BM_WriteLeagueText)->Unit(benchmark::kMillisecond);
 void BM_ReadLeagueText(benchmark::State& state)
 {
     auto source = League();
-    const std::string text = source->GetSaveString();
+    const std::string text = source->league().GetSaveString();
     auto pny = std::make_unique<Pennantry>();
     pennantry::LoadLeagueFile(*pny);
     for (auto _ : state) {
@@ -72,11 +75,11 @@ void BM_SaveGame(benchmark::State& state)
     }
     engine::SetDataDir(folder);
     {
-        auto pny = League();
+        auto session = League();
         pennantry::SaveSystem saves;
         for (auto _ : state) {
-            saves.SaveGame(*pny);
-            saves.CreateBackupFile(*pny);
+            saves.SaveGame(session->league());
+            saves.CreateBackupFile(session->league());
         }
     }
     engine::SetDataDir({});

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "flow/game_session.h"
 #include "league/core/league_file.h"
 #include "league/generation/new_league.h"
 #include "league/core/pennantry.h"
@@ -20,18 +21,20 @@ namespace {
 using pennantry::FranchiseManager;
 using pennantry::Pennantry;
 
-std::unique_ptr<Pennantry> NewLeague(uint64_t seed)
+// A new league in a session of its own.
+std::unique_ptr<pennantry::GameSession> NewLeague(uint64_t seed)
 {
-    auto pny = std::make_unique<Pennantry>();
-    pennantry::LoadLeagueFile(*pny);
-    pennantry::SetUserTeam(*pny, *pny->teams[static_cast<size_t>(seed % 32)]);
+    auto session = std::make_unique<pennantry::GameSession>();
+    Pennantry& pny = session->league();
+    pennantry::LoadLeagueFile(pny);
+    pennantry::SetUserTeam(pny, *pny.teams[static_cast<size_t>(seed % 32)]);
     engine::SeedStreams(seed);
-    pennantry::GenerateNewLeague(*pny);
-    pny->franchiseManager.state = FranchiseManager::FranchiseState::regularSeason;
-    pny->bytes.Init();
-    pny->GM.fname = "Seed";
-    pny->GM.lname = std::to_string(seed);
-    return pny;
+    pennantry::GenerateNewLeague(pny);
+    pny.franchiseManager.state = FranchiseManager::FranchiseState::regularSeason;
+    pny.bytes.Init();
+    pny.GM.fname = "Seed";
+    pny.GM.lname = std::to_string(seed);
+    return session;
 }
 
 void Bracket(Pennantry& pny, bool decided)
@@ -75,26 +78,28 @@ int main(int argc, char** argv)
     pennantry::CountingSaveService noSave;
     pennantry::SaveService::Scoped saving(noSave);
 
-    Write(folder, "new_league.txt", *NewLeague(1));
+    Write(folder, "new_league.txt", NewLeague(1)->league());
 
-    auto post = NewLeague(2);
-    post->franchiseManager.state = FranchiseManager::FranchiseState::postSeason;
-    post->franchiseManager.currentDay = 20;
-    post->GM.gameResults = {"W 4-2 vs PCL", "L 0-1 at ASH"};
-    Bracket(*post, false);
-    Write(folder, "post_season.txt", *post);
+    auto postSession = NewLeague(2);
+    Pennantry& post = postSession->league();
+    post.franchiseManager.state = FranchiseManager::FranchiseState::postSeason;
+    post.franchiseManager.currentDay = 20;
+    post.GM.gameResults = {"W 4-2 vs PCL", "L 0-1 at ASH"};
+    Bracket(post, false);
+    Write(folder, "post_season.txt", post);
 
-    auto small = NewLeague(3);
-    small->franchiseManager.state = FranchiseManager::FranchiseState::offSeason;
-    small->franchiseManager.substate = FranchiseManager::FranchiseSubState::awards;
-    Bracket(*small, true);
-    for (auto* team : small->teams) {
+    auto smallSession = NewLeague(3);
+    Pennantry& small = smallSession->league();
+    small.franchiseManager.state = FranchiseManager::FranchiseState::offSeason;
+    small.franchiseManager.substate = FranchiseManager::FranchiseSubState::awards;
+    Bracket(small, true);
+    for (auto* team : small.teams) {
         team->players.resize(1);
         team->picks.resize(1);
     }
-    small->freeAgents.players.resize(1);
-    small->schedule.EVQ_Schedule.resize(2);
-    small->schedule.WVQ_Schedule.resize(1);
-    Write(folder, "small_offseason.txt", *small);
+    small.freeAgents.players.resize(1);
+    small.schedule.EVQ_Schedule.resize(2);
+    small.schedule.WVQ_Schedule.resize(1);
+    Write(folder, "small_offseason.txt", small);
     return 0;
 }

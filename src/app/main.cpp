@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,9 @@
 #include "engine/scene/app.h"
 #include "engine/ui/ui_system.h"
 #include "field/park/ballpark_loader.h"
+#include "flow/game_session.h"
 #include "league/core/league_file.h"
+#include "league/save/save_system.h"
 #include "app/scene_table.h"
 
 namespace {
@@ -81,10 +84,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The running league, saved in the data folder; it outlives every scene.
+    pennantry::GameSession session(std::make_unique<pennantry::SaveSystem>());
     engine::App app;
     app.SetCatchErrors(true);
     app.system<engine::UiSystem>();
-    pennantry::RegisterScenes(app);
+    pennantry::RegisterScenes(app, session);
     const std::string first = options.scene.empty() ? pennantry::FirstScene(app) : options.scene;
     if (!app.HasScene(first)) {
         std::string known;

@@ -1,16 +1,32 @@
 #include "app/scene_table.h"
 
+#include <utility>
+
 #include "engine/scene/app.h"
 #include "field/park/ballpark_stadium.h"
+#include "flow/game_session.h"
 #include "flow/scene_names.h"
 #include "screens/common/test_scene.h"
 
 namespace pennantry {
 
-void RegisterScenes(engine::App& app)
+namespace {
+
+// A builder of the table: the scene to fill and the running session.
+using Builder = void (*)(engine::Scene&, GameSession&);
+
+constexpr std::pair<const char*, Builder> kScenes[] = {
+    {scenes::kTest, BuildTestScene},
+    {scenes::kStadium, BuildStadiumScene},
+};
+
+}  // namespace
+
+void RegisterScenes(engine::App& app, GameSession& session)
 {
-    app.RegisterScene(scenes::kTest, BuildTestScene);
-    app.RegisterScene(scenes::kStadium, BuildStadiumScene);
+    for (const auto& [name, build] : kScenes) {
+        app.RegisterScene(name, [build, &session](engine::Scene& scene) { build(scene, session); });
+    }
 }
 
 std::string FirstScene(const engine::App& app)

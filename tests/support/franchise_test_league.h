@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/random.h"
+#include "flow/game_session.h"
 #include "league/core/league_file.h"
 #include "league/core/pennantry.h"
 #include "league/save/save_service.h"
@@ -30,9 +32,9 @@ struct FranchiseTestLeague {
     }
 
     engine::ScopedStreams streams;
-    CountingSaveService saves;
-    SaveService::Scoped installed{saves};
-    Pennantry pny;
+    GameSession session{std::make_unique<CountingSaveService>()};
+    CountingSaveService& saves = session.saves<CountingSaveService>();
+    Pennantry& pny = session.league();
     FranchiseManager& fm = pny.franchiseManager;
     std::vector<FranchiseManager::FranchiseState> heard;
     engine::Event<FranchiseManager::FranchiseState>::Subscription listening;

@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "league/generation/new_league.h"
 #include "league/player/player.h"
 #include "league/team/team.h"
 
 namespace pennantry::roster_fixture {
 
-// A player of `position` and grade `fv`, rolled like a generated one.
+// A player of `position` and grade `fv`, rolled like a generated one, with a
+// line of a new franchise's year.
 inline PlayerPtr MakePlayer(const std::string& position, int fv = 50, std::string lname = "Doe")
 {
     auto p = std::make_shared<Player>();
-    p->InitPlayer(fv, fv, "USA", "Test", std::move(lname), Gender::male, 2, 5, position);
+    p->InitPlayer(fv, fv, "USA", "Test", std::move(lname), Gender::male, 2, 5, position, kNewFranchiseYear);
     return p;
 }
 

@@ -10,7 +10,7 @@
 #include "engine/core/files.h"
 #include "engine/core/kv_store.h"
 #include "engine/core/random.h"
-#include "league/generation/create_team_players.h"
+#include "flow/game_session.h"
 #include "league/core/league_file.h"
 #include "league/generation/new_league.h"
 #include "league/core/pennantry.h"
@@ -57,13 +57,26 @@ private:
     std::filesystem::path previousDir_;
 };
 
+// A league in a session of its own that installs no save service, so the
+// test's own stays in force. It reads as a pointer to the league.
+class SessionLeague {
+public:
+    SessionLeague() : session_(std::make_unique<GameSession>()) { LoadLeagueFile(session_->league()); }
+
+    Pennantry* operator->() const { return &session_->league(); }
+    Pennantry& operator*() const { return session_->league(); }
+
+private:
+    std::unique_ptr<GameSession> session_;
+};
+
 // A new league generated from a seed, the user's team chosen by fixed code,
 // the franchise at its start (year 2048, day 0) but nothing saved.
-inline std::unique_ptr<Pennantry> NewLeague(uint64_t seed, const std::string& userCode = "KP",
-                                            PennantrySettings::LeagueType type = PennantrySettings::LeagueType::coed)
+inline SessionLeague NewLeague(uint64_t seed, const std::string& userCode = "KP",
+                               PennantrySettings::LeagueType type = PennantrySettings::LeagueType::coed)
 {
     engine::SeedStreams(seed);
-    auto pny = EmptyLeague();
+    SessionLeague pny;
     pny->settings.leagueType = type;
     SetUserTeam(*pny, pny->TeamForCode(userCode));
     CountingSaveService counting;

@@ -12,7 +12,9 @@
 #include <string_view>
 
 #include "engine/core/random.h"
+#include "flow/game_session.h"
 #include "league/core/pennantry.h"
+#include "league/generation/new_league.h"
 #include "league/player/player.h"
 #include "league/game/simulate_game.h"
 #include "league/team/team.h"
@@ -27,7 +29,8 @@ inline constexpr std::array<std::string_view, 9> kHitterPositions = {"C",  "1B",
 inline PlayerPtr MakePlayer(std::string_view pos, std::string fname = "Test", std::string lname = "Player")
 {
     auto p = std::make_shared<Player>();
-    p->InitPlayer(50, 50, "USA", std::move(fname), std::move(lname), Gender::male, 1, 1, std::string(pos));
+    p->InitPlayer(50, 50, "USA", std::move(fname), std::move(lname), Gender::male, 1, 1, std::string(pos),
+                  kNewFranchiseYear);
     if (p->IsPitcher()) {
         p->velo = p->control = p->movement = p->stamina = 5;
     } else {
@@ -63,7 +66,7 @@ inline void RollRoster(Team& team)
     auto add = [&team](std::string_view pos) {
         const int fv = kGrades[static_cast<size_t>(engine::RulesRandom().Range(0, 7))];
         auto p = std::make_shared<Player>();
-        p->InitPlayer(fv, fv, "USA", "Rolled", "Player", Gender::female, 1, 1, std::string(pos));
+        p->InitPlayer(fv, fv, "USA", "Rolled", "Player", Gender::female, 1, 1, std::string(pos), kNewFranchiseYear);
         team.players.push_back(p);
     };
     for (std::string_view pos : kHitterPositions) {
@@ -95,14 +98,14 @@ struct SimLeague {
             FillRoster(*t);
         }
         pny.settings.Innings = 9;
-        sim.Bind(pny);
     }
 
     Team& team(int i) { return *pny.teams[static_cast<size_t>(i)]; }
 
     engine::ScopedStreams streams{2048};
-    Pennantry pny;
-    SimulateGame sim;
+    GameSession session;
+    Pennantry& pny = session.league();
+    SimulateGame& sim = session.simulator();
 };
 
 }  // namespace pennantry::test

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "league/generation/create_team_players.h"
+#include "flow/game_session.h"
 #include "league/core/division.h"
 #include "league/core/league.h"
 #include "league/core/pennantry.h"
@@ -35,19 +35,16 @@ inline void BuildTestLeague(Pennantry& pny)
     pny.LoadTeamsDict();
 }
 
-// A test league whose generator is attached to it.
+// A test league in a session of its own (nothing saved), its services bound.
 struct TestLeague {
-    TestLeague()
-    {
-        BuildTestLeague(pny);
-        CreateTeamPlayers::Instance().Attach(pny);
-    }
+    TestLeague() { BuildTestLeague(pny); }
     TestLeague(const TestLeague&) = delete;
     TestLeague& operator=(const TestLeague&) = delete;
 
-    CreateTeamPlayers& generator() { return CreateTeamPlayers::Instance(); }
+    CreateTeamPlayers& generator() { return session.generator(); }
 
-    Pennantry pny;
+    GameSession session;
+    Pennantry& pny = session.league();
 };
 
 }  // namespace pennantry::testing

@@ -3,11 +3,13 @@
 // every roster, coach and pick, the free-agent pool and the schedule.
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/core/random.h"
+#include "flow/game_session.h"
 #include "league/core/league_file.h"
 #include "league/generation/new_league.h"
 #include "league/core/pennantry.h"
@@ -95,7 +97,9 @@ int RunNewLeague(const Args& args)
     if (seed < 0) {
         throw std::invalid_argument("--seed must not be negative");
     }
-    Pennantry pny;
+    // Nothing is kept on disk: the schedule's snapshot key goes nowhere.
+    GameSession session(std::make_unique<CountingSaveService>());
+    Pennantry& pny = session.league();
     LoadLeagueFile(pny);
     pny.settings.difficulty = static_cast<PennantrySettings::Difficulty>(
         Choice("--difficulty", args.ValueOr("--difficulty", "normal"), kDifficulties));
@@ -103,9 +107,6 @@ int RunNewLeague(const Args& args)
         static_cast<PennantrySettings::LeagueType>(Choice("--type", args.ValueOr("--type", "coed"), kLeagueTypes));
     SetUserTeam(pny, ChosenTeam(pny, args.ValueOr("--user", "")));
 
-    // Nothing is kept on disk: the schedule's snapshot key goes nowhere.
-    CountingSaveService noSave;
-    SaveService::Scoped saving(noSave);
     engine::SeedStreams(static_cast<uint64_t>(seed));
     GenerateNewLeague(pny);
 

@@ -3,6 +3,7 @@
 // the user team simulated; per season the standings, the post-season, the
 // awards, the retirements, the free-agent pool, the manager and the Bytes.
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/random.h"
+#include "flow/game_session.h"
 #include "league/season/awards_manager.h"
 #include "league/core/league_file.h"
 #include "league/core/pennantry.h"
@@ -99,9 +101,8 @@ json Retirements(const Pennantry& pny)
 json RunFranchise(long long seed, long long seasons, const std::string& userCode)
 {
     engine::SeedStreams(static_cast<uint64_t>(seed));
-    CountingSaveService saves;
-    SaveService::Scoped installed(saves);
-    Pennantry pny;
+    GameSession session(std::make_unique<CountingSaveService>());
+    Pennantry& pny = session.league();
     LoadLeagueFile(pny);
     const std::string code = userCode.empty() ? pny.teams.front()->ogLocCode : userCode;
     if (pny.teamsDict.count(code) == 0) {

@@ -8,11 +8,13 @@
 //   list [--json]                          the five slots and their labels
 //   delete --slot N                        removes the slot's files and team keys
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/data_folder.h"
 #include "engine/core/random.h"
+#include "flow/game_session.h"
 #include "league/core/league_file.h"
 #include "league/core/pennantry.h"
 #include "league/save/save_system.h"
@@ -48,9 +50,9 @@ struct Saves {
 
     SlotInfo Slot(int slot) const { return SaveSystem::LoadSaveFileNames()[static_cast<size_t>(slot - 1)]; }
 
-    Pennantry pny;
-    SaveSystem system;
-    SaveService::Scoped installed{system};
+    GameSession session{std::make_unique<SaveSystem>()};
+    Pennantry& pny = session.league();
+    SaveSystem& system = session.saves<SaveSystem>();
 };
 
 int RunSave(const Args& args)

@@ -3,10 +3,12 @@
 // `new-league --seed S` generates, with its box score: the line score, each
 // side's batting and pitching lines, the derby when there was one, the winner.
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/random.h"
+#include "flow/game_session.h"
 #include "league/core/league_file.h"
 #include "league/generation/new_league.h"
 #include "league/core/pennantry.h"
@@ -114,7 +116,9 @@ int RunSimGame(const Args& args)
         throw std::invalid_argument("--innings must be 6 or 9, not " + std::to_string(innings));
     }
 
-    Pennantry pny;
+    // The same league as new-league with this seed; nothing is kept on disk.
+    GameSession session(std::make_unique<CountingSaveService>());
+    Pennantry& pny = session.league();
     LoadLeagueFile(pny);
     Team& home = TeamOption(pny, args, "--home");
     Team& away = TeamOption(pny, args, "--away");
@@ -124,14 +128,10 @@ int RunSimGame(const Args& args)
     pny.settings.Innings = static_cast<int>(innings);
     SetUserTeam(pny, *pny.teams.front());
 
-    // The same league as new-league with this seed; nothing is kept on disk.
-    CountingSaveService noSave;
-    SaveService::Scoped saving(noSave);
     engine::SeedStreams(static_cast<uint64_t>(seed));
     GenerateNewLeague(pny);
 
-    SimulateGame& sim = SimulateGame::Instance();
-    sim.Bind(pny);
+    SimulateGame& sim = session.simulator();
     sim.SimulateCPUGame(&home, &away);
 
     const BoxScore box = ReadBoxScore(pny.matchup, sim.homeTeamUsedPitchers, sim.awayTeamUsedPitchers);

@@ -18,7 +18,7 @@ int& StadiumBallpark()
     return number;
 }
 
-void BuildStadiumScene(engine::Scene& scene)
+void BuildStadiumScene(engine::Scene& scene, GameSession& /*session*/)
 {
     namespace ui = engine::ui;
     const Ballpark& park = GetBallpark(std::clamp(StadiumBallpark(), 1, kBallparkCount));

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "league/generation/create_team_players.h"
-#include "league/franchise/franchise.h"
 
 namespace pennantry {
 
@@ -36,27 +34,9 @@ Pennantry::Pennantry()
     playoffs.matchup = &matchup;
     EVR.league_name = "EVR";
     WVR.league_name = "WVR";
-
-    // Publish the franchise record unless someone already did.
-    if (FranchiseManager::Instance == nullptr) {
-        FranchiseManager::Instance = &franchiseManager;
-    }
-    if (Franchise::Instance == nullptr) {
-        Franchise::Instance = &franchiseManager;
-    }
 }
 
-Pennantry::~Pennantry()
-{
-    // The process-wide generator must never read a league that is gone.
-    CreateTeamPlayers::Instance().Detach(*this);
-    if (FranchiseManager::Instance == &franchiseManager) {
-        FranchiseManager::Instance = nullptr;
-    }
-    if (Franchise::Instance == &franchiseManager) {
-        Franchise::Instance = nullptr;
-    }
-}
+Pennantry::~Pennantry() { UnbindServices(); }
 
 void Pennantry::FindUserTeam()
 {

@@ -14,6 +14,7 @@
 #include "league/season/general_manager.h"
 #include "league/core/global_settings.h"
 #include "league/core/league.h"
+#include "league/core/league_services.h"
 #include "league/game/matchup.h"
 #include "league/core/pennantry_settings.h"
 #include "league/season/schedule.h"
@@ -26,16 +27,29 @@ namespace pennantry {
 // two leagues, the 32 teams, three ranking lists, the user's team, the index
 // of teams by fixed code, and the save slot in use.
 //
-// One exists for the whole run and is shared by reference; a load or a new
-// franchise fills it. It owns the teams and divisions (created once from the
-// league file); every list of them holds plain pointers. Never copied or moved:
-// its state objects refer to each other and to it.
+// The owner of the running game (flow's GameSession) holds one and shares it
+// by reference; a load or a new franchise fills it. It owns the teams and
+// divisions (created once from the league file); every list of them holds
+// plain pointers. Never copied or moved: its state objects refer to each other
+// and to it, and its services to it until they are unbound.
 class Pennantry {
 public:
     Pennantry();
     ~Pennantry();
     Pennantry(const Pennantry&) = delete;
     Pennantry& operator=(const Pennantry&) = delete;
+
+    /* services (league/core/pennantry_services.cpp) */
+    // Binds each service given to this league: the generator, the simulator,
+    // then the awards record (also the franchise record's). A bound league
+    // refuses another binding (std::logic_error) until it is unbound.
+    void BindServices(const LeagueServices& services);
+    // Unbinds them in reverse order; the destructor does so too, so that no
+    // service is left pointing at a league that is gone.
+    void UnbindServices();
+    // The bound service; std::logic_error naming it while none is bound.
+    CreateTeamPlayers& Generator() const;
+    SimulateGame& Simulator() const;
 
     /* teams */
     // Walks `teams` and makes each team flagged `is_user_controlled` the user
@@ -127,6 +141,7 @@ public:
     int saveNumber = 1;
 
 private:
+    LeagueServices services_;
     std::vector<std::unique_ptr<Team>> teamStorage_;
     std::vector<std::unique_ptr<Division>> divisionStorage_;
 };

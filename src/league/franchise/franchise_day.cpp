@@ -70,7 +70,7 @@ void FranchiseManager::AdvanceDay()
         const auto& second = DayOf(schedule->WVQ_Schedule, currentDay, "second league's");
         substate = FranchiseSubState::postgame;
         const Team* user = UserTeam();
-        auto& simulator = SimulateGame::Instance();
+        auto& simulator = pny->Simulator();
         for (const auto* day : {&first, &second}) {
             for (const auto& game : *day) {
                 Team* home = game[Schedule::home_index];

@@ -50,8 +50,6 @@ public:
     // Values 0 to 6; saved by name.
     enum class FranchiseSubState { pregame, postgame, championship, awards, retiredPlayers, freeAgents, draft };
 
-    // Set when the record is loaded; no rule reads it.
-    static inline FranchiseManager* Instance = nullptr;
     // Raised after every accepted state change.
     static inline engine::Event<FranchiseState> OnFranchiseStateChanged;
 

@@ -8,6 +8,7 @@
 #include "league/franchise/franchise_manager.h"
 #include "league/season/general_manager.h"
 #include "league/core/pennantry.h"
+#include "league/generation/create_team_players.h"
 #include "league/player/player_enums.h"
 #include "league/season/schedule.h"
 #include "league/franchise/season_rollover.h"
@@ -68,23 +69,23 @@ void SpreadShortGroups(Team& team)
 }
 
 // The five position tests, each followed by its repair when it fails.
-void FillMissingPositions(Team& team)
+void FillMissingPositions(CreateTeamPlayers& generator, Team& team)
 {
     SpreadShortGroups(team);
     if (!team.VerifyC()) {
-        team.CreateMissingC();
+        team.CreateMissingC(generator);
     }
     if (!team.VerifyCIF()) {
-        team.CreateMissingCIF();
+        team.CreateMissingCIF(generator);
     }
     if (!team.VerifyMIF()) {
-        team.CreateMissingMIF();
+        team.CreateMissingMIF(generator);
     }
     if (!team.VerifyOF()) {
-        team.CreateMissingOF();
+        team.CreateMissingOF(generator);
     }
     if (!team.VerifyP()) {
-        team.CreateMissingP();
+        team.CreateMissingP(generator);
     }
 }
 
@@ -111,13 +112,13 @@ void FranchiseManager::FixPlayerRoster()
     if (user == nullptr) {
         return;
     }
-    FillMissingPositions(*user);
+    FillMissingPositions(pny->Generator(), *user);
     user->UpdateRosterPostDraft();
 }
 
 void FranchiseManager::FixCPURoster(Team& team)
 {
-    FillMissingPositions(team);
+    FillMissingPositions(pny->Generator(), team);
     team.ResetTeam();
     team.CheckPositions();
 }

@@ -1,6 +1,7 @@
 #include "league/franchise/free_agents.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "league/generation/create_team_players.h"
 #include "league/core/pennantry.h"
@@ -10,14 +11,13 @@ namespace pennantry {
 
 namespace {
 
-// The generator, reading the league type of the pool's own league.
-CreateTeamPlayers& Generator(Pennantry* pny)
+// The generator of the pool's own league, which reads that league's type.
+CreateTeamPlayers& Generator(const Pennantry* pny)
 {
-    auto& generator = CreateTeamPlayers::Instance();
-    if (pny != nullptr && generator.pny != pny) {
-        generator.Attach(*pny);
+    if (pny == nullptr) {
+        throw std::logic_error("a player pool outside a league cannot make players");
     }
-    return generator;
+    return pny->Generator();
 }
 
 }  // namespace

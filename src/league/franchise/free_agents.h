@@ -12,8 +12,8 @@ class Pennantry;
 
 // A player pool kept in descending order of value grade after every fill and
 // sort: the free agents, or the draft class. The pool owns its players until a
-// team takes one. New players come from the generator
-// (CreateTeamPlayers::Instance()), made by the settings of the pool's league.
+// team takes one. New players come from the generator bound to the pool's
+// league (Pennantry::Generator), made by that league's settings.
 class FreeAgents {
 public:
     static constexpr int kFreeAgentsPerFill = 45;

@@ -28,12 +28,7 @@ constexpr int kMaxStepsPerSeason = 100;
 void CreateNewFranchise(Pennantry& pny, Team& user)
 {
     SetUserTeam(pny, user);
-    auto& generator = CreateTeamPlayers::Instance();
-    generator.Attach(pny);
-    SimulateGame::Instance().Bind(pny);
-    AwardsManager::Instance().pny = &pny;
-    pny.franchiseManager.awardsManager = &AwardsManager::Instance();
-    generator.CreateTeams();
+    pny.Generator().CreateTeams();
     pny.franchiseManager.InitNewFranchise();
 }
 
@@ -134,7 +129,7 @@ void SeasonDriver::PlayUserGame()
     } else {
         throw std::logic_error("no game of the user team in state " + std::string(FranchiseManager::StateName(fm.state)));
     }
-    auto& simulator = SimulateGame::Instance();
+    auto& simulator = pny_.Simulator();
     simulator.home = home;
     simulator.away = away;
     pny_.matchup.homeTeam = home;

@@ -10,11 +10,10 @@ namespace pennantry {
 class Pennantry;
 class Team;
 
-// League creation's last steps for a league whose teams are loaded: `user`
-// becomes the user's team, the generator, the simulator and the awards record
-// of the run are bound to the league, every roster is generated and the
-// franchise begins (InitNewFranchise, which saves through the installed
-// SaveService).
+// League creation's last steps for a league whose teams are loaded and whose
+// services are bound: `user` becomes the user's team, every roster is
+// generated and the franchise begins (InitNewFranchise, which saves through
+// the installed SaveService).
 void CreateNewFranchise(Pennantry& pny, Team& user);
 
 // Stands in for the screens: runs a franchise day by day and season by season

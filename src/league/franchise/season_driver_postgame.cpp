@@ -44,7 +44,7 @@ void ExperienceRow(Pennantry& pny, const PlayerPtr& p, const PlayerGameStats& li
     p->current_xp = static_cast<int>(gained + static_cast<double>(p->current_xp));
     if (!pny.matchup.cpuGame) {
         // A played game's season lines follow the simulator's rule for its own games.
-        SimulateGame::Instance().SavePlayerStats(*p, line);
+        pny.Simulator().SavePlayerStats(*p, line);
     }
     if (p->current_xp >= p->level_up_xp) {
         levelUps.push_back(p);

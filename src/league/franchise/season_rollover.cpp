@@ -6,21 +6,10 @@
 
 namespace pennantry {
 
-namespace {
-
-PlayerStats LineForYear(int year)
-{
-    PlayerStats line;
-    line.Year = year;
-    return line;
-}
-
-}  // namespace
-
 void StartSeasonLine(Player& p, int newYear)
 {
     if (p.myStats.empty() || p.myStats.back().Games > 0) {
-        p.AddStatline(LineForYear(newYear));
+        p.AddStatline(PlayerStats(newYear));
     } else {
         p.myStats.back().Year = newYear;
     }
@@ -29,7 +18,7 @@ void StartSeasonLine(Player& p, int newYear)
 void EnsureSeasonLine(Player& p, int year)
 {
     if (p.myStats.empty() || p.myStats.back().Year < year) {
-        p.AddStatline(LineForYear(year));
+        p.AddStatline(PlayerStats(year));
     }
 }
 

@@ -27,12 +27,6 @@ SimulateGame::SimulateGame() : rng_(&engine::RulesRandom())
     halfInningOuts_.fill(-1);
 }
 
-SimulateGame& SimulateGame::Instance()
-{
-    static SimulateGame instance;
-    return instance;
-}
-
 void SimulateGame::Bind(Pennantry& league)
 {
     pny = &league;
@@ -41,6 +35,8 @@ void SimulateGame::Bind(Pennantry& league)
     achievement = &league.achievements;
     matchup = &league.matchup;
 }
+
+void SimulateGame::Unbind() { *this = SimulateGame(); }
 
 int SimulateGame::InningsPerGame() const { return settings != nullptr ? settings->Innings : 9; }
 
@@ -216,7 +212,7 @@ void SimulateGame::SavePlayerStats(Player& p, const PlayerGameStats& pgs)
 {
     // A player without a season line gets the current season's.
     if (p.myStats.empty()) {
-        p.AddStatline(PlayerStats());
+        p.AddStatline(PlayerStats(franchiseManager != nullptr ? franchiseManager->year : 0));
     }
     const size_t index = p.myStats.size() - 1;
     if (!engine::LogQuiet()) {

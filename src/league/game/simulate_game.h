@@ -39,9 +39,10 @@ struct simRunner {
 // for the simulation panel (cpuGame clear, the in-game mode): then its runs,
 // hits, sounds and third outs go to the played game's hooks.
 //
-// One simulator lives for the whole run (Instance()), bound to the league root,
-// because the day step and the bracket use it after the screen that started a
-// game has closed. The model keeps no reference into a scene.
+// The owner of the running league (flow's GameSession) holds the simulator and
+// binds it to the league root (Pennantry::BindServices), because the day step
+// and the bracket use it after the screen that started a game has closed. The
+// model keeps no reference into a scene.
 //
 // Rosters short of players never break a game: a team with no hitter or no
 // pitcher at all is refused before anything changes (std::invalid_argument);
@@ -59,10 +60,10 @@ public:
 
     SimulateGame();
 
-    // The simulator of the run; bind it to the league before the first game.
-    static SimulateGame& Instance();
     // Takes the league root's settings, franchise record, milestones and game record.
     void Bind(Pennantry& league);
+    // Forgets the league and everything of its last game (teams, players, lines).
+    void Unbind();
 
     /* whole games */
     // `t` at home, `t2` away.

@@ -23,49 +23,39 @@ int RollIn(IntRange range, std::string_view draw)
 
 }  // namespace
 
-CreateTeamPlayers& CreateTeamPlayers::Instance()
-{
-    // Never destroyed: a league root that outlives it at exit still detaches.
-    static CreateTeamPlayers* generator = new CreateTeamPlayers();
-    return *generator;
-}
-
-void CreateTeamPlayers::Attach(Pennantry& league)
-{
-    pny = &league;
-    settings = &league.settings;
-}
+void CreateTeamPlayers::Attach(Pennantry& league) { pny = &league; }
 
 void CreateTeamPlayers::Detach(const Pennantry& league)
 {
     if (pny == &league) {
         pny = nullptr;
-        settings = nullptr;
     }
 }
 
-PennantrySettings& CreateTeamPlayers::Settings() const
+Pennantry& CreateTeamPlayers::League() const
 {
-    if (settings == nullptr) {
-        throw std::logic_error("the player generator is not attached to a league (CreateTeamPlayers::Attach)");
+    if (pny == nullptr) {
+        throw std::logic_error("the player generator is not attached to a league (Pennantry::BindServices)");
     }
-    return *settings;
+    return *pny;
 }
+
+PennantrySettings& CreateTeamPlayers::Settings() const { return League().settings; }
+
+int CreateTeamPlayers::SeasonYear() const { return League().franchiseManager.year; }
 
 /* league creation */
 
 void CreateTeamPlayers::CreateTeams()
 {
-    if (pny == nullptr) {
-        throw std::logic_error("the player generator is not attached to a league (CreateTeamPlayers::Attach)");
-    }
+    Pennantry& league = League();
     // The new players' first season lines take the franchise year: the new
     // franchise's, not that of whatever league was open before.
-    pny->franchiseManager.year = kNewFranchiseYear;
-    for (Team* team : pny->teams) {
+    league.franchiseManager.year = kNewFranchiseYear;
+    for (Team* team : league.teams) {
         if (team->is_user_controlled) {
             CreateTeamRoster(*team);
-            pny->userTeam = team;
+            league.userTeam = team;
         } else {
             CreateOpponentRoster(*team);
         }
@@ -232,7 +222,7 @@ PlayerPtr CreateTeamPlayers::CreatePlayer(int FV, int potential, int contractYea
     std::string country;
     rollForCountryAndCreateName(fname, lname, country, gender);
     auto player = std::make_shared<Player>();
-    player->InitPlayer(FV, potential, country, fname, lname, gender, contractYears, salary, position);
+    player->InitPlayer(FV, potential, country, fname, lname, gender, contractYears, salary, position, SeasonYear());
     FinishPlayer(*player);
     return player;
 }
@@ -251,7 +241,7 @@ PlayerPtr CreateTeamPlayers::CreateFreeAgent(bool isDraft)
     std::string country;
     rollForCountryAndCreateName(fname, lname, country, gender);
     auto player = std::make_shared<Player>();
-    player->InitPlayer(row.fv, potential, country, fname, lname, gender, 1, salary, position);
+    player->InitPlayer(row.fv, potential, country, fname, lname, gender, 1, salary, position, SeasonYear());
     FinishPlayer(*player);
     return player;
 }
@@ -267,7 +257,7 @@ PlayerPtr CreateTeamPlayers::CreateNationalTeamPlayer(const std::string& country
     std::string lname;
     CreateNameForGivenCountry(fname, lname, gender, country);
     auto player = std::make_shared<Player>();
-    player->InitPlayer(row.fv, potential, country, fname, lname, gender, 1, 20, position);
+    player->InitPlayer(row.fv, potential, country, fname, lname, gender, 1, 20, position, SeasonYear());
     FinishPlayer(*player);
     return player;
 }

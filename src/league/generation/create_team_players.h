@@ -21,8 +21,9 @@ class Team;
 // new player's portrait. It holds the twelve name lists, the country table
 // and the portrait catalogue sizes (league/portrait_catalogue.h).
 //
-// One long-lived generator serves the whole process (`Instance()`); it reads
-// the league type and difficulty of the league it is attached to. Every rule
+// The owner of the running league (flow's GameSession) makes one and binds it
+// to the league root (Pennantry::BindServices); it reads the league type,
+// difficulty and season year of the league it is attached to. Every rule
 // draw goes through the rules stream under a "gen." name; portrait draws go
 // through the looks stream under "portrait." names, so a change of art never
 // shifts a rating or a name.
@@ -52,10 +53,7 @@ public:
     static constexpr std::array<std::string_view, 15> PositionsList = {
         "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "SP", "SP", "RP", "RP", "RP"};
 
-    // The process-wide generator every caller uses.
-    static CreateTeamPlayers& Instance();
-
-    // Reads league type and difficulty from `league` from now on.
+    // Reads league type, difficulty and season year from `league` from now on.
     void Attach(Pennantry& league);
     // Forgets `league` if it is the one attached (the root does so as it goes).
     void Detach(const Pennantry& league);
@@ -123,14 +121,18 @@ public:
     void RollBlackFemaleFeatures(Player& p);
     void RollAsianOrHispanicFemaleFeatures(Player& p);
 
+    // The league attached, or null.
     Pennantry* pny = nullptr;
-    PennantrySettings* settings = nullptr;
     // The twelve name lists, empty until the first ReadNames.
     std::vector<std::vector<std::string>> names_list;
 
 private:
     void CreateRoster(Team& team, bool userTeam);
+    // The attached league; std::logic_error while none is.
+    Pennantry& League() const;
     PennantrySettings& Settings() const;
+    // The attached league's season year: a new player's first line is of it.
+    int SeasonYear() const;
     const std::vector<std::string>& NonEmptyList(int listPosition);
     const std::string& PickName(int listPosition, std::string_view draw);
     void NameFromGroup(std::string& fname, std::string& lname, Gender gender, generation::NameGroup group);

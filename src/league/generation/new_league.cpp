@@ -37,9 +37,7 @@ void GenerateNewLeague(Pennantry& pny)
     if (!hasUser) {
         throw std::logic_error("a new league needs the user's team chosen first");
     }
-    auto& generator = CreateTeamPlayers::Instance();
-    generator.Attach(pny);
-    generator.CreateTeams();
+    pny.Generator().CreateTeams();
 
     pny.achievements.Init();
     pny.freeAgents.players.clear();

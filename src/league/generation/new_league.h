@@ -23,8 +23,9 @@ void SetUserTeam(Pennantry& pny, Team& team);
 // (CreateTeamPlayers::CreateTeams). Tools and tests that have no franchise
 // to start call this.
 //
-// Needs a user team flagged (std::logic_error otherwise) and an installed
-// save service for the schedule's snapshot key.
+// Needs a user team flagged and a generator bound to the league
+// (std::logic_error otherwise), and an installed save service for the
+// schedule's snapshot key.
 void GenerateNewLeague(Pennantry& pny);
 
 }  // namespace pennantry

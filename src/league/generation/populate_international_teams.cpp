@@ -106,10 +106,7 @@ std::vector<std::string> PopulateInternationalTeams::FindRosterHoles(const Team&
 
 void PopulateInternationalTeams::FillRosterHoles(Team& t)
 {
-    auto& generator = CreateTeamPlayers::Instance();
-    if (generator.pny != pny) {
-        generator.Attach(*pny);
-    }
+    auto& generator = pny->Generator();
     for (const std::string& place : FindRosterHoles(t)) {
         std::string position = place;
         if (place == "OF") {

@@ -71,7 +71,7 @@ std::array<int*, 4> Player::GroupPotentials()
 }
 
 void Player::InitPlayer(int fv_in, int fv_pot_in, std::string country_in, std::string fname_in, std::string lname_in,
-                        Gender g, int contract_years_in, int salary_in, std::string position_in)
+                        Gender g, int contract_years_in, int salary_in, std::string position_in, int seasonYear)
 {
     age = engine::RulesRandom().RangeInclusive(21, 35, "player.age");
     years = age - 21;
@@ -89,7 +89,7 @@ void Player::InitPlayer(int fv_in, int fv_pot_in, std::string country_in, std::s
         posCat = positionCategory::MIF;
     }
 
-    myStats.assign(1, PlayerStats());
+    myStats.assign(1, PlayerStats(seasonYear));
     myAwards.clear();
 
     current_xp = 0;

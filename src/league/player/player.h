@@ -32,8 +32,9 @@ public:
                                                                    "CF", "RF", "DH", "SP", "RP"};
 
     /* creation */
+    // The new player's one season line is of `seasonYear`.
     void InitPlayer(int fv_in, int fv_pot_in, std::string country_in, std::string fname_in, std::string lname_in,
-                    Gender g, int contract_years_in, int salary_in, std::string position_in);
+                    Gender g, int contract_years_in, int salary_in, std::string position_in, int seasonYear);
     // Fresh empty season-line and award lists for a record the save reader fills.
     void InitForLoad();
     void RollIndividualAttributes(std::string_view pos, int fv_in, int fv_pot_in);

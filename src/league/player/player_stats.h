@@ -4,13 +4,14 @@
 
 namespace pennantry {
 
-// One season line of one player. A new line belongs to the franchise's current
-// year (see Franchise); every counter starts at 0. Pitching time is counted in
+// One season line of one player, of the season `Year`; every counter starts
+// at 0. Whoever starts a line knows the league it is for and names the year. Pitching time is counted in
 // `outsRecorded`; `IP` is carried by the save but nothing adds to it.
 struct PlayerStats {
     // Its part of the text save (league/save).
     std::string GetSaveString() const;
-    PlayerStats();
+    PlayerStats() = default;
+    explicit PlayerStats(int year) : Year(year) {}
 
     int Year = 0;
     int Games = 0;

@@ -55,12 +55,6 @@ void Grant(const PlayerPtr& p, AwardType type, int xp)
 
 }  // namespace
 
-AwardsManager& AwardsManager::Instance()
-{
-    static AwardsManager instance;
-    return instance;
-}
-
 /* scores */
 
 int AwardsManager::HitterScore(const Player& p)

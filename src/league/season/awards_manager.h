@@ -20,7 +20,8 @@ class Pennantry;
 // experience) happens once per season: the first FindAwardWinners of a season
 // year grants, later ones that choose the same winners only choose again. A
 // league loaded in the meantime has players of its own, so its pass grants.
-// What was granted is not saved.
+// What was granted is not saved. The owner of the running league (flow's
+// GameSession) holds the record and binds it to the league root.
 //
 // Walking order is division by division, each division's teams in order; a
 // candidate replaces the leader only with a strictly higher score, so on
@@ -46,9 +47,6 @@ public:
     static constexpr int kAwardXp = 50;
     static constexpr int kMvpXp = 100;
 
-    // The one awards record of the run; set its `pny` before the first pass.
-    static AwardsManager& Instance();
-
     /* the pass */
     // Chooses all eight winners; grants them unless this season's were granted.
     void FindAwardWinners();
@@ -72,6 +70,7 @@ public:
     static int PitcherScore(const Player& p);
     static int RookieScore(const Player& p);
 
+    // The league it is bound to (Pennantry::BindServices), or null.
     Pennantry* pny = nullptr;
     PlayerPtr WVR_Hitter;
     PlayerPtr WVR_Pitcher;

@@ -1,10 +1,13 @@
 #include "league/season/tournament.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/random.h"
 #include "league/core/division.h"
 #include "league/core/league.h"
+#include "league/core/pennantry.h"
+#include "league/franchise/franchise_manager.h"
 #include "league/game/matchup.h"
 #include "league/game/simulate_game.h"
 #include "league/team/team.h"
@@ -153,7 +156,10 @@ void Tournament::SimGame(const TournamentEntryPtr& home, const TournamentEntryPt
         matchup->homeTeam = home->team;
         matchup->awayTeam = away->team;
     }
-    SimulateGame::Instance().SimulateCPUGame(home->team, away->team);
+    if (fmanager == nullptr || fmanager->pny == nullptr) {
+        throw std::logic_error("a bracket outside a league cannot play its games");
+    }
+    fmanager->pny->Simulator().SimulateCPUGame(home->team, away->team);
     PostSimUpdateTournament();
 }
 

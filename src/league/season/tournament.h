@@ -33,7 +33,7 @@ using TournamentEntryPtr = std::shared_ptr<TournamentEntry>;
 // the final between the two league champions, all single games.
 //
 // Built from the standings when the post-season begins; the games that are not
-// the user's are played by the quick simulator (SimulateGame::Instance()), the
+// the user's are played by the league's quick simulator (Pennantry::Simulator), the
 // user's own through the normal game path, after which the post-game screen
 // marks its entries. Home sides: the lower index in a quarter-final (seed 1
 // hosts seed 4, seed 2 hosts seed 3), entry 0 in a semi-final and in the final

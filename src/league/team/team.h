@@ -14,6 +14,7 @@
 
 namespace pennantry {
 
+class CreateTeamPlayers;
 class Division;
 class League;
 
@@ -81,13 +82,14 @@ public:
     // Three starters and three relievers; an uneven split of six is relabelled
     // and fails this once.
     bool VerifyP();
-    // Repairs generate fill-ins (grade 20, one year, salary 0) into `players`
-    // or relabel within a group; the caller rebuilds the derived lists.
-    void CreateMissingC();
-    void CreateMissingCIF();
-    void CreateMissingMIF();
-    void CreateMissingOF();
-    void CreateMissingP();
+    // Repairs make fill-ins with the league's generator (grade 20, one year,
+    // salary 0) into `players` or relabel within a group; the caller rebuilds
+    // the derived lists.
+    void CreateMissingC(CreateTeamPlayers& generator);
+    void CreateMissingCIF(CreateTeamPlayers& generator);
+    void CreateMissingMIF(CreateTeamPlayers& generator);
+    void CreateMissingOF(CreateTeamPlayers& generator);
+    void CreateMissingP(CreateTeamPlayers& generator);
 
     /* ratings and record */
     void GetTeamOverallStats();

@@ -134,52 +134,56 @@ bool Team::VerifyP()
 namespace {
 
 // A fill-in from the generator, appended to the roster.
-void AddFillIn(Team& team, std::string_view pos)
+void AddFillIn(CreateTeamPlayers& generator, Team& team, std::string_view pos)
 {
-    team.players.push_back(CreateTeamPlayers::Instance().CreatePlayer(20, 20, 1, 0, std::string(pos), &team));
+    team.players.push_back(generator.CreatePlayer(20, 20, 1, 0, std::string(pos), &team));
 }
 
 // Unless the group has its size, a fill-in for each of its positions nobody holds, in order.
 template <size_t N>
-void FillGroup(Team& team, positionCategory cat, const std::array<std::string_view, N>& positions)
+void FillGroup(CreateTeamPlayers& generator, Team& team, positionCategory cat,
+               const std::array<std::string_view, N>& positions)
 {
     if (CountCategory(team.hitters, cat) == static_cast<int>(N)) {
         return;
     }
-    CreateTeamPlayers::Instance().ReadNames();
+    generator.ReadNames();
     for (std::string_view pos : positions) {
         if (CountAt(team.hitters, cat, pos) == 0) {
-            AddFillIn(team, pos);
+            AddFillIn(generator, team, pos);
         }
     }
 }
 
 }  // namespace
 
-void Team::CreateMissingC()
+void Team::CreateMissingC(CreateTeamPlayers& generator)
 {
-    CreateTeamPlayers::Instance().ReadNames();
+    generator.ReadNames();
     for (const PlayerPtr& p : hitters) {
         if (p != nullptr && p->position == "C") {
             return;
         }
     }
-    AddFillIn(*this, "C");
+    AddFillIn(generator, *this, "C");
 }
 
-void Team::CreateMissingCIF() { FillGroup(*this, positionCategory::CIF, kCornerInfield); }
+void Team::CreateMissingCIF(CreateTeamPlayers& generator)
+{
+    FillGroup(generator, *this, positionCategory::CIF, kCornerInfield);
+}
 
-void Team::CreateMissingMIF()
+void Team::CreateMissingMIF(CreateTeamPlayers& generator)
 {
     if (CountCategory(hitters, positionCategory::MIF) == 2) {
         return;
     }
-    CreateTeamPlayers::Instance().ReadNames();
+    generator.ReadNames();
     const int shortstops = CountAt(hitters, positionCategory::MIF, "SS");
     const int seconds = CountAt(hitters, positionCategory::MIF, "2B");
     Player* first = FirstOf(hitters, positionCategory::MIF);
     if (seconds == 0) {
-        AddFillIn(*this, "2B");
+        AddFillIn(generator, *this, "2B");
     } else if (seconds == 2 && first != nullptr) {
         Relabel(*first, "SS");
     }
@@ -190,22 +194,22 @@ void Team::CreateMissingMIF()
         return;
     }
     if (shortstops == 0) {
-        AddFillIn(*this, "SS");
+        AddFillIn(generator, *this, "SS");
     }
 }
 
-void Team::CreateMissingOF() { FillGroup(*this, positionCategory::OF, kOutfield); }
+void Team::CreateMissingOF(CreateTeamPlayers& generator) { FillGroup(generator, *this, positionCategory::OF, kOutfield); }
 
-void Team::CreateMissingP()
+void Team::CreateMissingP(CreateTeamPlayers& generator)
 {
-    CreateTeamPlayers::Instance().ReadNames();
+    generator.ReadNames();
     const int starters = CountCategory(pitchers, positionCategory::SP);
     const int relievers = CountCategory(pitchers, positionCategory::RP);
     for (int i = starters; i < 3; ++i) {
-        AddFillIn(*this, "SP");
+        AddFillIn(generator, *this, "SP");
     }
     for (int i = relievers; i < 3; ++i) {
-        AddFillIn(*this, "RP");
+        AddFillIn(generator, *this, "RP");
     }
 }
 

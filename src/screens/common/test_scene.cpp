@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
+#include "flow/game_session.h"
 #include "league/generation/create_team_players.h"
 #include "league/core/league_file.h"
 #include "league/generation/new_league.h"
@@ -26,9 +27,11 @@ namespace {
 namespace ui = engine::ui;
 
 // The gallery's own small league, made once per run with fixed seeds so the
-// page looks the same every time and the game's streams are untouched.
+// page looks the same every time and neither the game's league nor its
+// streams are touched.
 struct Gallery {
-    Pennantry pny;
+    GameSession demo;
+    Pennantry& pny = demo.league();
     std::vector<PlayerPtr> players;
     std::vector<Team*> teams;  // null for the free-agent look
 };
@@ -44,8 +47,7 @@ Gallery& TheGallery()
         g->pny.bytes.bytes = 100000;
         Team& user = *g->pny.teams.at(0);
         SetUserTeam(g->pny, user);
-        CreateTeamPlayers& maker = CreateTeamPlayers::Instance();
-        maker.Attach(g->pny);
+        CreateTeamPlayers& maker = g->demo.generator();
         maker.CreateTeamRoster(user);
         user.owner.morale = 80;
         const size_t picks[] = {0, 5, 11, 18, 26};
@@ -113,7 +115,7 @@ void AddRightColumn(engine::Node& canvas)
 }
 }  // namespace
 
-void BuildTestScene(engine::Scene& scene)
+void BuildTestScene(engine::Scene& scene, GameSession& session)
 {
     engine::Node* canvas = ui::AddCanvas(scene.root(), "Canvas");
     ui::AddImage(*canvas, "Background", {0, 0, 1280, 720}, {0.94f, 0.93f, 0.9f, 1})->raycastTarget = false;
@@ -130,7 +132,8 @@ void BuildTestScene(engine::Scene& scene)
     AddTeamSummary(*canvas, "Summary", {32, 322, 420, 380}, gallery->pny);
     AddControls(*canvas, *gallery);
     AddRightColumn(*canvas);
-    AddMenuMusic(scene, gallery->pny.settings);
+    // The music follows the player's own settings.
+    AddMenuMusic(scene, session.league().settings);
 }
 
 }  // namespace pennantry

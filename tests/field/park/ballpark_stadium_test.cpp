@@ -10,6 +10,7 @@
 #include "engine/scene/app.h"
 #include "engine/ui/test_driver.h"
 #include "field/park/ballpark_loader.h"
+#include "flow/game_session.h"
 #include "flow/scene_names.h"
 
 namespace pennantry {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         StadiumBallpark() = 1;
-        app.RegisterScene(scenes::kStadium, BuildStadiumScene);
+        app.RegisterScene(scenes::kStadium, [this](engine::Scene& scene) { BuildStadiumScene(scene, session); });
     }
     void TearDown() override { StadiumBallpark() = 1; }
 
@@ -31,6 +32,7 @@ protected:
         return canvas.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
+    GameSession session;
     engine::App app;
 };
 

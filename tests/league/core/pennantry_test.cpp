@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "league/franchise/franchise.h"
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/random.h"
 #include "league/core/league_file.h"
+#include "league/game/simulate_game.h"
+#include "league/generation/create_team_players.h"
+#include "league/season/awards_manager.h"
+#include "support/sim_fixture.h"
+#include "support/test_league.h"
 
 namespace pennantry {
 namespace {
@@ -77,21 +85,71 @@ TEST_F(PennantryTest, StateObjectsReferToEachOther)
     EXPECT_EQ(pny.teams[0]->owner.teamMorale, &pny.teams[0]->morale);
 }
 
-TEST(Franchise, TheRootPublishesItsFranchiseWhileNoneIsAndWithdrawsIt)
+TEST(SeasonLines, ANewLineIsOfTheYearOfTheLeagueThatMakesIt)
 {
-    FranchiseManager* saved = Franchise::Instance;
-    Franchise::Instance = nullptr;
     EXPECT_EQ(PlayerStats().Year, 0);
+    engine::ScopedStreams streams(3);
+    testing::TestLeague first;
+    first.pny.franchiseManager.year = 2050;
+    testing::TestLeague second;
+    second.pny.franchiseManager.year = 2061;
+
+    EXPECT_EQ(first.generator().CreateFreeAgent(false)->myStats.back().Year, 2050);
+    EXPECT_EQ(second.generator().CreateFreeAgent(false)->myStats.back().Year, 2061);
+    Player lineless;
+    first.session.simulator().SavePlayerStats(lineless, PlayerGameStats("SS"));
+    ASSERT_EQ(lineless.myStats.size(), 1u);
+    EXPECT_EQ(lineless.myStats.back().Year, 2050);
+}
+
+TEST(PennantryServices, AnUnboundLeagueNamesTheServiceItLacks)
+{
+    SimulateGame simulator;  // outlives the league it is bound to
+    Pennantry league;
+    EXPECT_THROW(league.Generator(), std::logic_error);
+    EXPECT_THROW(league.Simulator(), std::logic_error);
+    league.BindServices({.simulator = &simulator});
+    EXPECT_EQ(&league.Simulator(), &simulator);
+    EXPECT_THROW(league.Generator(), std::logic_error);
+    EXPECT_THROW(league.BindServices({.simulator = &simulator}), std::logic_error);
+}
+
+// The league lives on the heap so that, under the sanitizers, a service still
+// reading it after it went fails the test.
+TEST(PennantryServices, ALeagueThatGoesLeavesNoServicePointingAtIt)
+{
+    CreateTeamPlayers generator;
+    SimulateGame simulator;
+    AwardsManager awards;
     {
-        Pennantry pny;
-        EXPECT_EQ(Franchise::Instance, &pny.franchiseManager);
-        pny.franchiseManager.year = 2050;
-        EXPECT_EQ(PlayerStats().Year, 2050);
-        Pennantry second;
-        EXPECT_EQ(Franchise::Instance, &pny.franchiseManager);
+        engine::ScopedStreams streams(5);
+        auto league = std::make_unique<Pennantry>();
+        testing::BuildTestLeague(*league);
+        for (Team* t : league->teams) {
+            test::FillRoster(*t);
+        }
+        league->BindServices({.generator = &generator, .simulator = &simulator, .awards = &awards});
+        EXPECT_EQ(generator.pny, league.get());
+        EXPECT_EQ(simulator.pny, league.get());
+        EXPECT_EQ(awards.pny, league.get());
+        EXPECT_EQ(league->franchiseManager.awardsManager, &awards);
+        simulator.SimulateCPUGame(league->teams[0], league->teams[1]);
+        awards.FindAwardWinners();
     }
-    EXPECT_EQ(Franchise::Instance, nullptr);
-    Franchise::Instance = saved;
+    EXPECT_EQ(generator.pny, nullptr);
+    EXPECT_EQ(simulator.pny, nullptr);
+    EXPECT_EQ(simulator.settings, nullptr);
+    EXPECT_EQ(simulator.franchiseManager, nullptr);
+    EXPECT_EQ(simulator.matchup, nullptr);
+    EXPECT_EQ(simulator.home, nullptr);
+    EXPECT_EQ(simulator.away, nullptr);
+    EXPECT_EQ(simulator.batter, nullptr);
+    EXPECT_EQ(simulator.pitcher, nullptr);
+    EXPECT_EQ(simulator.gameResults.matchup, nullptr);
+    EXPECT_EQ(awards.pny, nullptr);
+    // Each reads the league it is bound to when asked: now none.
+    EXPECT_EQ(simulator.InningsPerGame(), 9);
+    EXPECT_THROW(generator.CreateFreeAgent(false), std::logic_error);
 }
 
 TEST(GlobalSettings, InitRestartsTheTutorial)

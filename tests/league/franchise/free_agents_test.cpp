@@ -57,8 +57,9 @@ TEST_F(FreeAgentsTest, TheDraftClassIsAlwaysOneHundredFiftyNewProspects)
 TEST_F(FreeAgentsTest, ThePoolMakesPlayersByItsOwnLeaguesType)
 {
     league.pny.settings.leagueType = PennantrySettings::LeagueType::female;
-    league.generator().pny = nullptr;
-    league.generator().settings = nullptr;
+    TestLeague other;
+    other.pny.settings.leagueType = PennantrySettings::LeagueType::male;
+    other.pny.freeAgents.CreateFreeAgents();
     league.pny.freeAgents.CreateFreeAgents();
     for (const auto& p : league.pny.freeAgents.players) {
         EXPECT_EQ(p->gender, Gender::female);

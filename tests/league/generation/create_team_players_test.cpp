@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text_resources.h"
 #include "league/generation/generation_tables.h"
+#include "league/generation/new_league.h"
 #include "support/test_league.h"
 
 namespace pennantry {
@@ -317,7 +318,7 @@ TEST_F(CreateTeamPlayersTest, SpecialNamesSetTheTopOrTheBottomWhateverWasRolled)
         for (const char* position : {"SS", "SP"}) {
             Player p;
             p.InitPlayer(50, 60, "USA", std::string(special.fname), std::string(special.lname), Gender::male, 1, 5,
-                         position);
+                         position, kNewFranchiseYear);
             gen().CheckForSpecialPlayerName(p);
             const int grade = special.raise ? 80 : 20;
             const int rating = special.raise ? 10 : 1;
@@ -336,7 +337,7 @@ TEST_F(CreateTeamPlayersTest, SpecialNamesSetTheTopOrTheBottomWhateverWasRolled)
     }
     // The match is exact and needs both names.
     Player nearMiss;
-    nearMiss.InitPlayer(50, 50, "USA", "thaddeus", "Quillfeather", Gender::male, 1, 5, "SS");
+    nearMiss.InitPlayer(50, 50, "USA", "thaddeus", "Quillfeather", Gender::male, 1, 5, "SS", kNewFranchiseYear);
     const int fv = nearMiss.fv;
     gen().CheckForSpecialPlayerName(nearMiss);
     EXPECT_EQ(nearMiss.fv, fv);
@@ -440,12 +441,14 @@ TEST(CreateTeamPlayersAttach, AnUnattachedGeneratorRefusesToGuessTheLeagueType)
 
 TEST(CreateTeamPlayersAttach, ALeagueThatIsGoneIsForgotten)
 {
+    CreateTeamPlayers generator;
     {
-        TestLeague league;
-        EXPECT_EQ(CreateTeamPlayers::Instance().pny, &league.pny);
+        Pennantry league;
+        league.BindServices({.generator = &generator});
+        EXPECT_EQ(generator.pny, &league);
     }
-    EXPECT_EQ(CreateTeamPlayers::Instance().pny, nullptr);
-    EXPECT_THROW(CreateTeamPlayers::Instance().CreateFreeAgent(false), std::logic_error);
+    EXPECT_EQ(generator.pny, nullptr);
+    EXPECT_THROW(generator.CreateFreeAgent(false), std::logic_error);
 }
 
 }  // namespace

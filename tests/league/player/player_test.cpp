@@ -6,8 +6,7 @@
 #include <tuple>
 
 #include "engine/core/random.h"
-#include "league/franchise/franchise.h"
-#include "league/franchise/franchise_manager.h"
+#include "league/generation/new_league.h"
 #include "support/roster_fixture.h"
 
 namespace pennantry {
@@ -43,7 +42,7 @@ TEST_P(RollTest, RatingsSumToTheGradeBudgetWithinBoundsAndRecalculateToTheGrade)
     engine::ScopedStreams streams(static_cast<uint64_t>(fv) * 31 + position.size());
     for (int round = 0; round < 40; ++round) {
         Player p;
-        p.InitPlayer(fv, fv, "USA", "A", "B", Gender::female, 1, 1, position);
+        p.InitPlayer(fv, fv, "USA", "A", "B", Gender::female, 1, 1, position, kNewFranchiseYear);
         ASSERT_EQ(GroupSum(p), RatingBudget(fv));
         auto ratings = p.GroupRatings();
         auto potentials = p.GroupPotentials();
@@ -87,7 +86,7 @@ TEST(Player, RollSpendsRatingPointsThenTheRestOfThePotentialBudget)
     engine::RulesRandom().Force("player.potential_budget", {25});
     engine::RulesRandom().Force("player.potential_pick", {0, 2, 2, 3});
     Player p;
-    p.InitPlayer(50, 50, "USA", "A", "B", Gender::male, 1, 1, "SS");
+    p.InitPlayer(50, 50, "USA", "A", "B", Gender::male, 1, 1, "SS", kNewFranchiseYear);
     EXPECT_EQ(p.hit, 10);
     EXPECT_EQ(p.power, 9);
     EXPECT_EQ(p.speed, 1);
@@ -104,7 +103,7 @@ TEST(Player, StarterStartsWithStaminaFourAndThreeFewerPoints)
     engine::RulesRandom().Force("player.rating_pick", {0, 0, 0});
     engine::RulesRandom().Force("player.potential_budget", {10});
     Player p;
-    p.InitPlayer(20, 20, "USA", "A", "B", Gender::male, 1, 1, "SP");
+    p.InitPlayer(20, 20, "USA", "A", "B", Gender::male, 1, 1, "SP", kNewFranchiseYear);
     EXPECT_EQ(p.velo, 4);
     EXPECT_EQ(p.control, 1);
     EXPECT_EQ(p.movement, 1);
@@ -118,7 +117,7 @@ TEST(Player, PotentialGradeBelowRatingGradeLeavesPotentialsEqualToRatings)
     engine::ScopedStreams streams(11);
     for (int round = 0; round < 20; ++round) {
         Player p;
-        p.InitPlayer(60, 50, "USA", "A", "B", Gender::male, 1, 1, "RP");
+        p.InitPlayer(60, 50, "USA", "A", "B", Gender::male, 1, 1, "RP", kNewFranchiseYear);
         auto ratings = p.GroupRatings();
         auto potentials = p.GroupPotentials();
         for (size_t k = 0; k < 4; ++k) {
@@ -130,7 +129,7 @@ TEST(Player, PotentialGradeBelowRatingGradeLeavesPotentialsEqualToRatings)
 TEST(Player, UnknownGradeSpendsNoPointsAndLeavesStartingValues)
 {
     Player p;
-    p.InitPlayer(55, 0, "USA", "A", "B", Gender::male, 1, 1, "SP");
+    p.InitPlayer(55, 0, "USA", "A", "B", Gender::male, 1, 1, "SP", kNewFranchiseYear);
     EXPECT_EQ(p.velo, 1);
     EXPECT_EQ(p.control, 1);
     EXPECT_EQ(p.movement, 1);
@@ -140,15 +139,10 @@ TEST(Player, UnknownGradeSpendsNoPointsAndLeavesStartingValues)
 TEST(Player, InitPlayerSetsAgeExperienceAndEmptyPortrait)
 {
     engine::ScopedStreams streams(5);
-    FranchiseManager fm;
-    fm.year = 2051;
-    FranchiseManager* saved = Franchise::Instance;
-    Franchise::Instance = &fm;
     engine::RulesRandom().Force("player.age", {33});
     engine::RulesRandom().Force("player.handedness", {0});
     Player p;
-    p.InitPlayer(40, 40, "Japan", "Ken", "Oda", Gender::male, 3, 7, "2B");
-    Franchise::Instance = saved;
+    p.InitPlayer(40, 40, "Japan", "Ken", "Oda", Gender::male, 3, 7, "2B", 2051);
 
     EXPECT_EQ(p.age, 33);
     EXPECT_EQ(p.years, 12);
@@ -171,7 +165,7 @@ TEST(Player, AgeIsDrawnFrom21To35)
     int high = 0;
     for (int i = 0; i < 400; ++i) {
         Player p;
-        p.InitPlayer(20, 20, "USA", "A", "B", Gender::male, 1, 1, "C");
+        p.InitPlayer(20, 20, "USA", "A", "B", Gender::male, 1, 1, "C", kNewFranchiseYear);
         low = std::min(low, p.age);
         high = std::max(high, p.age);
     }
@@ -198,7 +192,7 @@ TEST(Player, PositionCategories)
     unknown.position = "CL";
     unknown.SetPosCat();
     EXPECT_EQ(unknown.posCat, positionCategory::OF);
-    unknown.InitPlayer(20, 20, "USA", "A", "B", Gender::male, 1, 1, "CL");
+    unknown.InitPlayer(20, 20, "USA", "A", "B", Gender::male, 1, 1, "CL", kNewFranchiseYear);
     EXPECT_EQ(unknown.posCat, positionCategory::MIF);
 }
 
@@ -301,7 +295,7 @@ TEST(Player, SpecialNamesMaxOrMinTheGroupButKeepTheGrade)
                                      {"Corwin", "Vexmoor", "RP", 1}};
     for (const Case& c : cases) {
         Player p;
-        p.InitPlayer(50, 50, "USA", c.first, c.last, Gender::male, 1, 1, c.position);
+        p.InitPlayer(50, 50, "USA", c.first, c.last, Gender::male, 1, 1, c.position, kNewFranchiseYear);
         for (int* r : p.GroupRatings()) {
             EXPECT_EQ(*r, c.value) << c.last << " " << c.position;
         }

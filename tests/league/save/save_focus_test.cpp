@@ -27,7 +27,7 @@ protected:
     std::string SavedText() const { return f.folder.Get("3_KP_2048.txt"); }
 
     SaveFolder f;
-    std::unique_ptr<Pennantry> pny;
+    save_test::SessionLeague pny;
     AppPaused paused;
 };
 

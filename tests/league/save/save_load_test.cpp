@@ -205,7 +205,7 @@ protected:
     }
 
     SaveFolder f;
-    std::unique_ptr<Pennantry> pny;
+    save_test::SessionLeague pny;
     std::string good;
 };
 

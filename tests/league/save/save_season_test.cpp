@@ -75,7 +75,7 @@ protected:
     engine::ScopedStreams streams{23};
     CountingSaveService saves;
     SaveService::Scoped installed{saves};
-    std::unique_ptr<Pennantry> league = EmptyLeague();
+    save_test::SessionLeague league;
     Pennantry& pny = *league;
     std::set<std::string> seen;
 };

@@ -43,7 +43,7 @@ protected:
     }
 
     SaveFolder f;
-    std::unique_ptr<Pennantry> pny;
+    save_test::SessionLeague pny;
 };
 
 TEST(SlotNames, LabelsAndFileNamesTurnIntoEachOther)

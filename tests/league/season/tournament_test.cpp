@@ -15,8 +15,6 @@ namespace {
 using test::SimLeague;
 
 struct TournamentTest : ::testing::Test {
-    void SetUp() override { SimulateGame::Instance().Bind(league.pny); }
-
     // The teams of the first division of each league lead their divisions
     // with the given wins; every other team has none.
     void SetDivisionLeaders(const std::vector<int>& evrWins, const std::vector<int>& wvrWins)

@@ -54,11 +54,11 @@ struct RepairTest : ::testing::Test {
     }
     void RunEveryRepair()
     {
-        team().CreateMissingC();
-        team().CreateMissingCIF();
-        team().CreateMissingMIF();
-        team().CreateMissingOF();
-        team().CreateMissingP();
+        team().CreateMissingC(league.generator());
+        team().CreateMissingCIF(league.generator());
+        team().CreateMissingMIF(league.generator());
+        team().CreateMissingOF(league.generator());
+        team().CreateMissingP(league.generator());
     }
 
     engine::ScopedStreams streams{17};
@@ -79,7 +79,7 @@ TEST_F(RepairTest, AMissingCatcherIsGeneratedAsACheapFillIn)
     Remove("C");
     EXPECT_FALSE(team().VerifyRosterIntegrity());
     EXPECT_FALSE(team().VerifyC());
-    team().CreateMissingC();
+    team().CreateMissingC(league.generator());
     ASSERT_EQ(team().players.size(), 15u);
     const PlayerPtr fillIn = team().players.back();
     EXPECT_EQ(fillIn->position, "C");
@@ -97,7 +97,7 @@ TEST_F(RepairTest, ASecondCatcherIsKeptAndNothingIsGenerated)
     team().players.push_back(test::MakePlayer("C"));
     team().ResetTeam();
     EXPECT_FALSE(team().VerifyC());
-    team().CreateMissingC();
+    team().CreateMissingC(league.generator());
     EXPECT_EQ(team().players.size(), 16u);
     EXPECT_FALSE(team().VerifyRosterIntegrity());
 }
@@ -109,7 +109,7 @@ TEST_F(RepairTest, AnUnevenSplitOfSixPitchersIsRelabelledAndFailsOnce)
     EXPECT_FALSE(team().VerifyP());
     EXPECT_EQ(fourth->position, "RP");
     EXPECT_EQ(fourth->posCat, positionCategory::RP);
-    team().CreateMissingP();
+    team().CreateMissingP(league.generator());
     EXPECT_EQ(team().players.size(), 15u);
     EXPECT_TRUE(team().VerifyP());
 }
@@ -133,7 +133,7 @@ TEST_F(RepairTest, MissingPitchersAreGeneratedStartersFirst)
     Remove("RP");
     Remove("RP");
     EXPECT_FALSE(team().VerifyRosterIntegrity());
-    team().CreateMissingP();
+    team().CreateMissingP(league.generator());
     ASSERT_EQ(team().players.size(), 15u);
     const auto& players = team().players;
     EXPECT_EQ(players[12]->position, "SP");
@@ -146,7 +146,7 @@ TEST_F(RepairTest, AnOutfieldWithoutARightFielderGetsOne)
 {
     Remove("RF");
     EXPECT_FALSE(team().VerifyOF());
-    team().CreateMissingOF();
+    team().CreateMissingOF(league.generator());
     EXPECT_EQ(team().players.back()->position, "RF");
     EXPECT_TRUE(team().VerifyRosterIntegrity());
 }
@@ -155,7 +155,7 @@ TEST_F(RepairTest, ThreeOutfieldersAtTwoPositionsAreLeftToTheRelabelling)
 {
     Move("RF", "LF");
     EXPECT_FALSE(team().VerifyOF());
-    team().CreateMissingOF();
+    team().CreateMissingOF(league.generator());
     EXPECT_EQ(team().players.size(), 15u);
     EXPECT_FALSE(team().VerifyRosterIntegrity());
 }
@@ -165,7 +165,7 @@ TEST_F(RepairTest, TwoSecondBasemenPassTheCountButNotThePositions)
     Move("SS", "2B");
     EXPECT_FALSE(team().VerifyMIF());
     const std::vector<std::string> before = Positions();
-    team().CreateMissingMIF();
+    team().CreateMissingMIF(league.generator());
     EXPECT_EQ(Positions(), before);
     EXPECT_EQ(std::count(before.begin(), before.end(), "2B"), 2);
 }
@@ -187,7 +187,7 @@ TEST_F(RepairTest, AShortMiddleInfieldIsFilledSecondBaseFirst)
         for (const std::string& pos : c.remove) {
             Remove(pos);
         }
-        team().CreateMissingMIF();
+        team().CreateMissingMIF(league.generator());
         std::vector<std::string> added;
         for (size_t i = 15 - c.remove.size(); i < team().players.size(); ++i) {
             added.push_back(team().players[i]->position);
@@ -202,7 +202,7 @@ TEST_F(RepairTest, AShortCornerInfieldGetsEachMissingPositionInOrder)
     Remove("DH");
     Remove("1B");
     EXPECT_FALSE(team().VerifyCIF());
-    team().CreateMissingCIF();
+    team().CreateMissingCIF(league.generator());
     ASSERT_EQ(team().players.size(), 15u);
     EXPECT_EQ(team().players[13]->position, "1B");
     EXPECT_EQ(team().players[14]->position, "DH");

@@ -5,6 +5,7 @@
 #include "engine/backend/software_canvas.h"
 #include "engine/scene/app.h"
 #include "engine/ui/test_driver.h"
+#include "flow/game_session.h"
 #include "screens/common/menu_song_manager.h"
 #include "app/scene_table.h"
 
@@ -14,7 +15,7 @@ class TestScene : public ::testing::Test {
 protected:
     TestScene() : driver(app)
     {
-        pennantry::RegisterScenes(app);
+        pennantry::RegisterScenes(app, session);
         app.LoadSceneNow("test");
         driver.Frames(1);
     }
@@ -29,6 +30,7 @@ protected:
         return s;
     }
 
+    pennantry::GameSession session;
     engine::App app;
     engine::TestDriver driver;
 };

@@ -97,6 +97,31 @@ TEST(Random, ForcedValueOutsideRangeIsAScriptError)
     EXPECT_THROW(r.Range(0, 4, "steal"), std::logic_error);
 }
 
+TEST(Random, AForcedDrawIsCheckedAtBothEdgesOfItsRange)
+{
+    const struct {
+        int low;
+        int bound;  // excluded
+    } ranges[] = {{0, 4}, {2, 6}, {-3, 1}, {0, 100}};
+    for (const auto& range : ranges) {
+        engine::Random r(1);
+        for (int refused : {range.bound, range.low - 1}) {
+            r.Force("edge", {static_cast<double>(refused)});
+            EXPECT_THROW(r.Range(range.low, range.bound, "edge"), std::logic_error)
+                << refused << " in [" << range.low << ", " << range.bound << ")";
+        }
+        for (int taken : {range.bound - 1, range.low}) {
+            r.Force("edge", {static_cast<double>(taken)});
+            EXPECT_EQ(r.Range(range.low, range.bound, "edge"), taken);
+        }
+    }
+    // The inclusive draw of the rules: 99 is the last value of 0 to 99.
+    engine::Random r(1);
+    r.Force("edge", {100, 99});
+    EXPECT_THROW(r.RangeInclusive(0, 99, "edge"), std::logic_error);
+    EXPECT_EQ(r.RangeInclusive(0, 99, "edge"), 99);
+}
+
 TEST(Random, ScopedStreamsRestoreTheStreams)
 {
     const engine::Random before = engine::RulesRandom();

@@ -57,6 +57,8 @@ struct PlateTest : ::testing::Test {
         sim.outs = 0;
         sim.homeRuns = 0;
         sim.awayRuns = 0;
+        sim.homeLineupIndex = 0;
+        sim.awayLineupIndex = 0;
         sim.runners.clear();
         sim.home = home;
         sim.away = away;
@@ -360,33 +362,41 @@ TEST_F(PlateTest, NoErrorAboveTheLimitOrByTheDesignatedHitter)
 
 /* steals */
 
-TEST_F(PlateTest, ARunnerFasterThanTheCatcherSteals)
+TEST_F(PlateTest, ARunnerStealsWhenFasterThanTheCatcherAndIsCaughtOtherwise)
 {
-    Hitter(*home, "C").defense = 5;
-    PutRunners({1});
-    Player* runner = sim.runners[0].player;
-    runner->speed = 6;
-    Dice().Force("sim.steal", {14});
-    EXPECT_TRUE(sim.CheckForAttemptedStolenBase());
-    EXPECT_EQ(sim.batterResult, "stole 2nd base");
-    EXPECT_EQ(Bases(), std::vector<int>{2});
-    EXPECT_EQ(Line(runner).SB, 1);
-    EXPECT_EQ(sim.outs, 0);
-}
+    const struct {
+        int speed;
+        int catcherDefense;
+        int draw;  // 0 to 14 tries the steal
+        bool steals;
+    } cases[] = {{6, 5, 14, true}, {6, 6, 0, false}, {7, 6, 7, true},   {7, 7, 14, false},
+                 {10, 9, 0, true}, {9, 10, 3, false}, {10, 10, 14, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        Hitter(*home, "C").defense = c.catcherDefense;
+        PutRunners({1});
+        Player* runner = sim.runners[0].player;
+        runner->speed = c.speed;
+        Dice().Force("sim.steal", {static_cast<double>(c.draw)});
+        const std::string what = "speed " + std::to_string(c.speed) + " against " + std::to_string(c.catcherDefense);
 
-TEST_F(PlateTest, ARunnerNoFasterThanTheCatcherIsCaught)
-{
-    Hitter(*home, "C").defense = 6;
-    PutRunners({1});
-    Player* runner = sim.runners[0].player;
-    runner->speed = 6;
-    Dice().Force("sim.steal", {0});
-    EXPECT_TRUE(sim.CheckForAttemptedStolenBase());
-    EXPECT_EQ(sim.batterResult, "caught stealing");
-    EXPECT_TRUE(sim.runners.empty());
-    EXPECT_EQ(sim.outs, 1);
-    EXPECT_EQ(Line(runner).CS, 1);
-    EXPECT_EQ(Line(sim.pitcher).outsRecorded, 1);
+        EXPECT_TRUE(sim.CheckForAttemptedStolenBase()) << what;
+
+        if (c.steals) {
+            EXPECT_EQ(sim.batterResult, "stole 2nd base") << what;
+            EXPECT_EQ(Bases(), std::vector<int>{2}) << what;
+            EXPECT_EQ(Line(runner).SB, 1) << what;
+            EXPECT_EQ(Line(runner).CS, 0) << what;
+            EXPECT_EQ(sim.outs, 0) << what;
+        } else {
+            EXPECT_EQ(sim.batterResult, "caught stealing") << what;
+            EXPECT_TRUE(sim.runners.empty()) << what;
+            EXPECT_EQ(sim.outs, 1) << what;
+            EXPECT_EQ(Line(runner).CS, 1) << what;
+            EXPECT_EQ(Line(runner).SB, 0) << what;
+            EXPECT_EQ(Line(sim.pitcher).outsRecorded, 1) << what;
+        }
+    }
 }
 
 TEST_F(PlateTest, NoStealIsTriedWithoutALoneFastRunnerOnFirst)
@@ -504,6 +514,40 @@ TEST_F(PlateTest, APitchingChangeWithAShortBullpenKeepsThePitcher)
     EXPECT_EQ(sim.pitcher, home->rotation[0].get());
 }
 
+/* the batting order */
+
+TEST_F(PlateTest, TheBattingOrderWrapsAfterTheNinthHitterOrTheLastOfAShorterList)
+{
+    // Four innings of strikeouts: twelve plate appearances a side.
+    const struct {
+        size_t hitters;
+        std::vector<int> strikeouts;  // per hitter, in list order
+    } cases[] = {
+        {9, {2, 2, 2, 1, 1, 1, 1, 1, 1}},
+        {10, {2, 2, 2, 1, 1, 1, 1, 1, 1, 0}},  // the tenth is on the bench
+        {4, {3, 3, 3, 3}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        while (away->hitters.size() < c.hitters) {
+            away->hitters.push_back(test::MakePlayer("LF", "Bench", "Hitter"));
+        }
+        away->hitters.resize(c.hitters);
+        league.pny.matchup.SimInit(home, away, 0);  // a line for every hitter in the list
+        for (int i = 0; i < 24; ++i) {
+            ScriptStrikeout();
+        }
+        for (int inning = 0; inning < 4; ++inning) {
+            sim.SimInning(inning);
+        }
+        std::vector<int> strikeouts;
+        for (const PlayerPtr& h : away->hitters) {
+            strikeouts.push_back(Line(h.get()).K);
+        }
+        EXPECT_EQ(strikeouts, c.strikeouts) << c.hitters << " hitters";
+    }
+}
+
 /* the last inning: saves, blown saves and the end after the top half */
 
 struct LastInningTest : PlateTest {
@@ -515,31 +559,48 @@ struct LastInningTest : PlateTest {
     }
 };
 
-TEST_F(LastInningTest, AHomeLeadAfterTheTopEndsTheGameWithASave)
+// Leads of 1 to 5 runs kept through the last half: up to four it is a save.
+constexpr struct {
+    int lead;
+    bool save;
+} kLastInningLeads[] = {{1, true}, {2, true}, {3, true}, {4, true}, {5, false}};
+
+TEST_F(LastInningTest, AHomeLeadAfterTheTopEndsTheGameWithASaveUpToFourRuns)
 {
-    sim.homeRuns = 3;
-    sim.awayRuns = 1;
-    for (int i = 0; i < 3; ++i) {
-        ScriptStrikeout();
+    for (const auto& c : kLastInningLeads) {
+        SetUp();
+        sim.homeRuns = 1 + c.lead;
+        sim.awayRuns = 1;
+        for (int i = 0; i < 3; ++i) {
+            ScriptStrikeout();
+        }
+        sim.SimInning(5);
+        EXPECT_EQ(Line(home->rotation[0].get()).SV, c.save ? 1 : 0) << "lead " << c.lead;
+        EXPECT_EQ(Line(home->rotation[0].get()).BS, 0) << "lead " << c.lead;
+        if (c.save) {
+            EXPECT_FALSE(sim.saveOpp) << "lead " << c.lead;
+        }
+        EXPECT_EQ(sim.HalfInningOuts()[10], 3) << "lead " << c.lead;
+        EXPECT_EQ(sim.HalfInningOuts()[11], -1) << "lead " << c.lead;
+        EXPECT_EQ(sim.teamOnOffense, -1) << "lead " << c.lead;
     }
-    sim.SimInning(5);
-    EXPECT_EQ(Line(home->rotation[0].get()).SV, 1);
-    EXPECT_FALSE(sim.saveOpp);
-    EXPECT_EQ(sim.HalfInningOuts()[10], 3);
-    EXPECT_EQ(sim.HalfInningOuts()[11], -1);
-    EXPECT_EQ(sim.teamOnOffense, -1);
 }
 
-TEST_F(LastInningTest, ALeadOfMoreThanFourRunsIsNoSave)
+TEST_F(LastInningTest, AnAwayLeadKeptThroughTheBottomIsASaveUpToFourRuns)
 {
-    sim.homeRuns = 6;
-    sim.awayRuns = 1;
-    for (int i = 0; i < 3; ++i) {
-        ScriptStrikeout();
+    for (const auto& c : kLastInningLeads) {
+        SetUp();
+        sim.homeRuns = 1;
+        sim.awayRuns = 1 + c.lead;
+        for (int i = 0; i < 6; ++i) {
+            ScriptStrikeout();
+        }
+        sim.SimInning(5);
+        EXPECT_EQ(Line(away->rotation[0].get()).SV, c.save ? 1 : 0) << "lead " << c.lead;
+        EXPECT_EQ(Line(away->rotation[0].get()).BS, 0) << "lead " << c.lead;
+        EXPECT_EQ(Line(home->rotation[0].get()).BS, 0) << "lead " << c.lead;
+        EXPECT_EQ(sim.HalfInningOuts()[11], 3) << "lead " << c.lead;
     }
-    sim.SimInning(5);
-    EXPECT_EQ(Line(home->rotation[0].get()).SV, 0);
-    EXPECT_EQ(sim.HalfInningOuts()[11], -1);
 }
 
 TEST_F(LastInningTest, ALostLeadIsABlownSaveAndTheNewLeadASave)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -106,6 +107,76 @@ TEST_F(TournamentTest, QuarterFinalWinnersMoveOnInTheirPairingOrder)
     EXPECT_EQ(bracket().EVRSemiFinals[1], qf[3]);
     // Seed 2 stands first, so it is at home.
     EXPECT_EQ(bracket().GetCurrentGameOpponent(qf[3]->team)[0], qf[1]);
+}
+
+TEST_F(TournamentTest, AGameResultMarksItsWinnerAliveAndItsLoserOutAndNoOtherEntry)
+{
+    SetDivisionLeaders({14, 12, 11, 9}, {14, 12, 11, 9});
+    const struct {
+        int homeRuns;
+        int awayRuns;
+    } results[] = {{4, 2}, {2, 4}, {1, 0}, {0, 1}};
+    for (const auto& r : results) {
+        bracket().CreateTournament(&league.pny.EVR, &league.pny.WVR, 0);
+        auto& qf = bracket().WVRQuarterFinals;
+        Matchup& m = league.pny.matchup;
+        m.homeTeam = qf[1]->team;  // seed 2 hosts seed 3
+        m.awayTeam = qf[2]->team;
+        m.homeRuns = r.homeRuns;
+        m.awayRuns = r.awayRuns;
+
+        bracket().PostSimUpdateTournament();
+
+        const bool homeWon = r.homeRuns > r.awayRuns;
+        EXPECT_EQ(qf[1]->alive, homeWon) << r.homeRuns << "-" << r.awayRuns;
+        EXPECT_EQ(qf[2]->alive, !homeWon) << r.homeRuns << "-" << r.awayRuns;
+        EXPECT_TRUE(qf[0]->alive && qf[3]->alive);
+        for (const TournamentEntryPtr& e : bracket().EVRQuarterFinals) {
+            EXPECT_TRUE(e->alive) << e->seed;
+        }
+        EXPECT_EQ(bracket().champion, nullptr);
+    }
+}
+
+TEST_F(TournamentTest, EachSimulatedRoundLeavesOneEntryAliveAPairingTheTeamThatWon)
+{
+    SetDivisionLeaders({14, 12, 11, 9}, {13, 12, 11, 9});
+    bracket().CreateTournament(&league.pny.EVR, &league.pny.WVR, 0);
+    auto expectOneWinner = [](const TournamentEntryPtr& a, const TournamentEntryPtr& b, int winsBeforeA,
+                              int winsBeforeB) {
+        ASSERT_NE(a->alive, b->alive) << "seeds " << a->seed << " and " << b->seed;
+        const TournamentEntryPtr& winner = a->alive ? a : b;
+        const TournamentEntryPtr& loser = a->alive ? b : a;
+        EXPECT_EQ(winner->team->wins, (a->alive ? winsBeforeA : winsBeforeB) + 1);
+        EXPECT_EQ(loser->team->wins, a->alive ? winsBeforeB : winsBeforeA);
+    };
+
+    const std::vector<int> evrWins = Wins(bracket().EVRQuarterFinals);
+    const std::vector<int> wvrWins = Wins(bracket().WVRQuarterFinals);
+    bracket().SimulateCurrentRound();
+    for (const auto& [qf, wins] : {std::pair{bracket().EVRQuarterFinals, evrWins},
+                                   std::pair{bracket().WVRQuarterFinals, wvrWins}}) {
+        expectOneWinner(qf[0], qf[3], wins[0], wins[3]);
+        expectOneWinner(qf[1], qf[2], wins[1], wins[2]);
+    }
+
+    const std::vector<int> evrSemiWins = Wins(bracket().EVRSemiFinals);
+    const std::vector<int> wvrSemiWins = Wins(bracket().WVRSemiFinals);
+    bracket().SimulateCurrentRound();
+    for (const auto& [semi, wins] : {std::pair{bracket().EVRSemiFinals, evrSemiWins},
+                                     std::pair{bracket().WVRSemiFinals, wvrSemiWins}}) {
+        ASSERT_EQ(semi.size(), 2u);
+        expectOneWinner(semi[0], semi[1], wins[0], wins[1]);
+    }
+    ASSERT_EQ(bracket().finals.size(), 2u);
+    EXPECT_TRUE(bracket().finals[0]->alive && bracket().finals[1]->alive);
+
+    // A team knocked out earlier is not brought back by a later round's result.
+    const TournamentEntryPtr out =
+        bracket().EVRQuarterFinals[0]->alive ? bracket().EVRQuarterFinals[3] : bracket().EVRQuarterFinals[0];
+    bracket().UpdateTournamentEntry(out->team, true);
+    EXPECT_FALSE(out->alive);
+    EXPECT_EQ(bracket().champion, nullptr);
 }
 
 TEST_F(TournamentTest, APairingAlreadyDecidedIsNotSimulated)

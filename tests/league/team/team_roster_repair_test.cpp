@@ -74,22 +74,60 @@ TEST_F(RepairTest, ACompleteRosterPassesAndTheRepairsLeaveItAlone)
     EXPECT_EQ(team().players.size(), 15u);
 }
 
-TEST_F(RepairTest, AMissingCatcherIsGeneratedAsACheapFillIn)
+TEST_F(RepairTest, EachRepairGeneratesCheapFillInsForTheMissingPositionsInItsOrder)
 {
-    Remove("C");
-    EXPECT_FALSE(team().VerifyRosterIntegrity());
-    EXPECT_FALSE(team().VerifyC());
-    team().CreateMissingC(league.generator());
-    ASSERT_EQ(team().players.size(), 15u);
-    const PlayerPtr fillIn = team().players.back();
-    EXPECT_EQ(fillIn->position, "C");
-    EXPECT_EQ(fillIn->posCat, positionCategory::C);
-    EXPECT_EQ(fillIn->fv, 20);
-    EXPECT_EQ(fillIn->fv_potential, 20);
-    EXPECT_EQ(fillIn->contract_years, 1);
-    EXPECT_EQ(fillIn->salary, 0);
-    EXPECT_FALSE(fillIn->fname.empty());
-    EXPECT_TRUE(team().VerifyRosterIntegrity());
+    using Cat = positionCategory;
+    struct Generated {
+        const char* position;
+        Cat category;
+    };
+    const struct Case {
+        std::vector<std::string> remove;
+        bool (Team::*check)();
+        void (Team::*repair)(CreateTeamPlayers&);
+        std::vector<Generated> generated;  // appended to the roster in this order
+    } cases[] = {
+        {{"C"}, &Team::VerifyC, &Team::CreateMissingC, {{"C", Cat::C}}},
+        {{"DH", "1B"}, &Team::VerifyCIF, &Team::CreateMissingCIF, {{"1B", Cat::CIF}, {"DH", Cat::CIF}}},
+        {{"3B"}, &Team::VerifyCIF, &Team::CreateMissingCIF, {{"3B", Cat::CIF}}},
+        {{"2B"}, &Team::VerifyMIF, &Team::CreateMissingMIF, {{"2B", Cat::MIF}}},
+        {{"SS"}, &Team::VerifyMIF, &Team::CreateMissingMIF, {{"SS", Cat::MIF}}},
+        {{"SS", "2B"}, &Team::VerifyMIF, &Team::CreateMissingMIF, {{"2B", Cat::MIF}, {"SS", Cat::MIF}}},
+        {{"RF"}, &Team::VerifyOF, &Team::CreateMissingOF, {{"RF", Cat::OF}}},
+        {{"CF", "RF", "LF"},
+         &Team::VerifyOF,
+         &Team::CreateMissingOF,
+         {{"LF", Cat::OF}, {"CF", Cat::OF}, {"RF", Cat::OF}}},
+        {{"SP", "RP", "RP"},
+         &Team::VerifyP,
+         &Team::CreateMissingP,
+         {{"SP", Cat::SP}, {"RP", Cat::RP}, {"RP", Cat::RP}}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        std::string what;
+        for (const std::string& pos : c.remove) {
+            Remove(pos);
+            what += pos + " ";
+        }
+        EXPECT_FALSE(team().VerifyRosterIntegrity()) << what;
+        EXPECT_FALSE((team().*c.check)()) << what;
+
+        (team().*c.repair)(league.generator());
+
+        ASSERT_EQ(team().players.size(), 15u) << what;
+        for (size_t i = 0; i < c.generated.size(); ++i) {
+            const PlayerPtr& fillIn = team().players[15 - c.generated.size() + i];
+            EXPECT_EQ(fillIn->position, c.generated[i].position) << what << i;
+            EXPECT_EQ(fillIn->posCat, c.generated[i].category) << what << i;
+            EXPECT_EQ(fillIn->fv, 20) << what << i;
+            EXPECT_EQ(fillIn->fv_potential, 20) << what << i;
+            EXPECT_EQ(fillIn->contract_years, 1) << what << i;
+            EXPECT_EQ(fillIn->salary, 0) << what << i;
+            EXPECT_FALSE(fillIn->fname.empty()) << what << i;
+        }
+        EXPECT_TRUE(team().VerifyRosterIntegrity()) << what;
+    }
 }
 
 TEST_F(RepairTest, ASecondCatcherIsKeptAndNothingIsGenerated)
@@ -127,30 +165,6 @@ TEST_F(RepairTest, FiveRelieversGiveTheirFirstTwoToTheRotation)
     EXPECT_TRUE(team().VerifyP());
 }
 
-TEST_F(RepairTest, MissingPitchersAreGeneratedStartersFirst)
-{
-    Remove("SP");
-    Remove("RP");
-    Remove("RP");
-    EXPECT_FALSE(team().VerifyRosterIntegrity());
-    team().CreateMissingP(league.generator());
-    ASSERT_EQ(team().players.size(), 15u);
-    const auto& players = team().players;
-    EXPECT_EQ(players[12]->position, "SP");
-    EXPECT_EQ(players[13]->position, "RP");
-    EXPECT_EQ(players[14]->position, "RP");
-    EXPECT_TRUE(team().VerifyRosterIntegrity());
-}
-
-TEST_F(RepairTest, AnOutfieldWithoutARightFielderGetsOne)
-{
-    Remove("RF");
-    EXPECT_FALSE(team().VerifyOF());
-    team().CreateMissingOF(league.generator());
-    EXPECT_EQ(team().players.back()->position, "RF");
-    EXPECT_TRUE(team().VerifyRosterIntegrity());
-}
-
 TEST_F(RepairTest, ThreeOutfieldersAtTwoPositionsAreLeftToTheRelabelling)
 {
     Move("RF", "LF");
@@ -168,45 +182,6 @@ TEST_F(RepairTest, TwoSecondBasemenPassTheCountButNotThePositions)
     team().CreateMissingMIF(league.generator());
     EXPECT_EQ(Positions(), before);
     EXPECT_EQ(std::count(before.begin(), before.end(), "2B"), 2);
-}
-
-struct MiddleInfieldCase {
-    std::vector<std::string> remove;
-    std::vector<std::string> generated;
-};
-
-TEST_F(RepairTest, AShortMiddleInfieldIsFilledSecondBaseFirst)
-{
-    const std::vector<MiddleInfieldCase> cases = {
-        {{"2B"}, {"2B"}},
-        {{"SS"}, {"SS"}},
-        {{"SS", "2B"}, {"2B", "SS"}},
-    };
-    for (const MiddleInfieldCase& c : cases) {
-        SetUp();
-        for (const std::string& pos : c.remove) {
-            Remove(pos);
-        }
-        team().CreateMissingMIF(league.generator());
-        std::vector<std::string> added;
-        for (size_t i = 15 - c.remove.size(); i < team().players.size(); ++i) {
-            added.push_back(team().players[i]->position);
-        }
-        EXPECT_EQ(added, c.generated);
-        EXPECT_TRUE(team().VerifyRosterIntegrity());
-    }
-}
-
-TEST_F(RepairTest, AShortCornerInfieldGetsEachMissingPositionInOrder)
-{
-    Remove("DH");
-    Remove("1B");
-    EXPECT_FALSE(team().VerifyCIF());
-    team().CreateMissingCIF(league.generator());
-    ASSERT_EQ(team().players.size(), 15u);
-    EXPECT_EQ(team().players[13]->position, "1B");
-    EXPECT_EQ(team().players[14]->position, "DH");
-    EXPECT_TRUE(team().VerifyRosterIntegrity());
 }
 
 TEST_F(RepairTest, AShortRosterFailsBeforeAnyGroupIsLookedAt)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/generation/new_league.h"
@@ -17,6 +18,44 @@ inline PlayerPtr MakePlayer(const std::string& position, int fv = 50, std::strin
     auto p = std::make_shared<Player>();
     p->InitPlayer(fv, fv, "USA", "Test", std::move(lname), Gender::male, 2, 5, position, kNewFranchiseYear);
     return p;
+}
+
+// Every rating of `p` at 5, so that a scripted plate appearance or a
+// progression step does not depend on the roll.
+inline void GivePlainRatings(Player& p)
+{
+    if (p.IsPitcher()) {
+        p.velo = p.control = p.movement = p.stamina = 5;
+    } else {
+        p.hit = p.power = p.speed = p.defense = 5;
+    }
+}
+
+// A player set by hand, nothing rolled: named after his position and grade
+// ("SS", "50"), his potential grade his grade, every rating 5.
+inline PlayerPtr PlainPlayer(const std::string& position, int fv, int age = 25, int contract = 2)
+{
+    auto p = std::make_shared<Player>();
+    p->fname = position;
+    p->lname = std::to_string(fv);
+    p->position = position;
+    p->SetPosCat();
+    p->fv = p->fv_potential = fv;
+    p->age = age;
+    p->contract_years = contract;
+    GivePlainRatings(*p);
+    return p;
+}
+
+// The first player of `list` at `position`, or null.
+inline PlayerPtr FirstAt(const std::vector<PlayerPtr>& list, std::string_view position)
+{
+    for (const PlayerPtr& p : list) {
+        if (p != nullptr && p->position == position) {
+            return p;
+        }
+    }
+    return nullptr;
 }
 
 // The fifteen positions of a complete roster.

@@ -18,6 +18,7 @@
 #include "league/player/player.h"
 #include "league/game/simulate_game.h"
 #include "league/team/team.h"
+#include "support/roster_fixture.h"
 #include "support/test_league.h"
 
 namespace pennantry::test {
@@ -31,11 +32,7 @@ inline PlayerPtr MakePlayer(std::string_view pos, std::string fname = "Test", st
     auto p = std::make_shared<Player>();
     p->InitPlayer(50, 50, "USA", std::move(fname), std::move(lname), Gender::male, 1, 1, std::string(pos),
                   kNewFranchiseYear);
-    if (p->IsPitcher()) {
-        p->velo = p->control = p->movement = p->stamina = 5;
-    } else {
-        p->hit = p->power = p->speed = p->defense = 5;
-    }
+    roster_fixture::GivePlainRatings(*p);
     return p;
 }
 
@@ -82,10 +79,8 @@ inline void RollRoster(Team& team)
 // The hitter of `team` at `pos`.
 inline Player& Hitter(Team& team, std::string_view pos)
 {
-    for (const PlayerPtr& p : team.hitters) {
-        if (p->position == pos) {
-            return *p;
-        }
+    if (const PlayerPtr p = roster_fixture::FirstAt(team.hitters, pos)) {
+        return *p;
     }
     throw std::logic_error("no hitter at " + std::string(pos));
 }

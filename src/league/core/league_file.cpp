@@ -22,7 +22,8 @@ std::vector<std::string> SplitFields(std::string_view text)
     size_t start = 0;
     for (;;) {
         const size_t comma = text.find(',', start);
-        fields.push_back(engine::TrimSpaces(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+        const size_t length = comma == std::string_view::npos ? comma : comma - start;
+        fields.push_back(engine::TrimSpaces(text.substr(start, length)));
         if (comma == std::string_view::npos) {
             return fields;
         }

@@ -10,6 +10,7 @@
 #include "league/core/pennantry.h"
 #include "league/player/player_list.h"
 #include "league/save/save_service.h"
+#include "support/roster_fixture.h"
 
 namespace {
 
@@ -18,24 +19,7 @@ using pennantry::Pennantry;
 using pennantry::Player;
 using pennantry::PlayerPtr;
 using pennantry::Team;
-
-PlayerPtr MakePlayer(const std::string& position, int fv, int age = 25, int contract = 2)
-{
-    auto p = std::make_shared<Player>();
-    p->fname = position;
-    p->lname = std::to_string(fv);
-    p->position = position;
-    p->SetPosCat();
-    p->fv = fv;
-    p->age = age;
-    p->contract_years = contract;
-    if (p->IsPitcher()) {
-        p->velo = p->control = p->movement = p->stamina = 5;
-    } else {
-        p->hit = p->power = p->speed = p->defense = 5;
-    }
-    return p;
-}
+using pennantry::roster_fixture::PlainPlayer;
 
 int RatingSum(const Player& p)
 {
@@ -78,7 +62,7 @@ TEST(Aging, AYearOlderAtTheEdgesOfRetirementContractsAndDecline)
     };
     for (const Case& c : cases) {
         engine::ScopedStreams streams(3);
-        auto p = MakePlayer("SS", 50, c.age, c.contract);
+        auto p = PlainPlayer("SS", 50, c.age, c.contract);
         const int before = RatingSum(*p);
 
         EXPECT_EQ(pennantry::AgePlayer(*p), c.outcome) << "age " << c.age;
@@ -100,7 +84,7 @@ TEST(Aging, TheNumberOfDeclinesAndThePickedRatingsAreNamedDraws)
     engine::ScopedStreams streams(3);
     engine::RulesRandom().Force("aging.declines", {3});
     engine::RulesRandom().Force("aging.rating", {0, 0, 2});
-    auto p = MakePlayer("LF", 50, 34);
+    auto p = PlainPlayer("LF", 50, 34);
 
     pennantry::AgePlayer(*p);
 
@@ -126,7 +110,7 @@ TEST(Aging, ADeclineOfARatingAlreadyAtZeroFallsOnTheNextOneAboveZero)
         {"C", 1, {3, 3, 3, 3}, {3, 2, 3, 3}},
     };
     for (const Case& c : cases) {
-        auto p = MakePlayer(c.position, 40);
+        auto p = PlainPlayer(c.position, 40);
         const std::vector<int*> order = p->IsPitcher() ? std::vector<int*>{&p->stamina, &p->velo, &p->control, &p->movement}
                                                        : std::vector<int*>{&p->hit, &p->power, &p->speed, &p->defense};
         for (size_t i = 0; i < order.size(); ++i) {
@@ -147,11 +131,11 @@ TEST(Offseason, AgingListsEveryTeamsRetireesAndPendingFreeAgents)
 {
     engine::ScopedStreams streams(5);
     TwoTeams league;
-    auto retiree = MakePlayer("C", 50, 35, 1);
-    auto ending = MakePlayer("SS", 50, 28, 1);
-    auto staying = MakePlayer("SP", 50, 24, 3);
+    auto retiree = PlainPlayer("C", 50, 35, 1);
+    auto ending = PlainPlayer("SS", 50, 28, 1);
+    auto staying = PlainPlayer("SP", 50, 24, 3);
     league.user->players = {retiree, ending, staying};
-    auto cpuEnding = MakePlayer("RP", 40, 30, 1);
+    auto cpuEnding = PlainPlayer("RP", 40, 30, 1);
     league.cpu->players = {cpuEnding};
 
     league.pny.franchiseManager.AgePlayers();
@@ -165,9 +149,9 @@ TEST(Offseason, AgingListsEveryTeamsRetireesAndPendingFreeAgents)
 TEST(Offseason, RetireesLeaveTheirTeamsAndEveryListOfThem)
 {
     TwoTeams league;
-    auto retiree = MakePlayer("C", 50, 36);
-    auto other = MakePlayer("1B", 50);
-    auto cpuRetiree = MakePlayer("SP", 60, 36);
+    auto retiree = PlainPlayer("C", 50, 36);
+    auto other = PlainPlayer("1B", 50);
+    auto cpuRetiree = PlainPlayer("SP", 60, 36);
     league.user->players = {retiree, other};
     league.user->hitters = {retiree, other};
     league.user->lineup = {retiree, other};
@@ -194,7 +178,7 @@ std::vector<PlayerPtr> Pool(size_t size)
 {
     std::vector<PlayerPtr> pool;
     for (size_t i = 0; i < size; ++i) {
-        pool.push_back(MakePlayer("CF", 40 + static_cast<int>(i % 4) * 10));
+        pool.push_back(PlainPlayer("CF", 40 + static_cast<int>(i % 4) * 10));
     }
     pennantry::SortByGrade(pool);
     return pool;
@@ -222,7 +206,7 @@ TEST(Offseason, PendingFreeAgentsJoinThePoolWhichNeverGrowsPast45)
         const auto before = pool;
         std::vector<PlayerPtr> pending;
         for (int fv : c.pendingGrades) {
-            pending.push_back(MakePlayer("SS", fv, 28, 0));
+            pending.push_back(PlainPlayer("SS", fv, 28, 0));
         }
         league.user->players = pending;
         league.user->freeAgents = pending;
@@ -248,9 +232,9 @@ TEST(Offseason, OnlyPendingPlayersStillOnTheRosterGoToThePool)
     TwoTeams league;
     auto& pool = league.pny.freeAgents.players;
     pool = Pool(10);
-    auto stays = MakePlayer("LF", 50, 27, 0);
-    auto traded = MakePlayer("RF", 50, 27, 0);
-    auto cpuEnding = MakePlayer("C", 50, 30, 0);
+    auto stays = PlainPlayer("LF", 50, 27, 0);
+    auto traded = PlainPlayer("RF", 50, 27, 0);
+    auto cpuEnding = PlainPlayer("C", 50, 30, 0);
     league.user->players = {stays};
     league.user->freeAgents = {stays, traded};
     league.cpu->players = {traded, cpuEnding};
@@ -270,8 +254,8 @@ TEST(Offseason, HealingBringsBackEveryInjuredPlayerOfTheUserTeamOnly)
 {
     TwoTeams league;
     for (Team* t : {league.user, league.cpu}) {
-        auto starter = MakePlayer("SP", 60);
-        auto stand_in = MakePlayer("SP", 20);
+        auto starter = PlainPlayer("SP", 60);
+        auto stand_in = PlainPlayer("SP", 20);
         t->players = {starter};
         t->pitchers = {starter};
         t->rotation = {starter};

@@ -5,25 +5,19 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "support/roster_fixture.h"
 #include "support/test_league.h"
 
 namespace pennantry {
 namespace {
 
+using roster_fixture::PlainPlayer;
 using testing::TestLeague;
 
 bool SortedByGrade(const std::vector<PlayerPtr>& players)
 {
     return std::is_sorted(players.begin(), players.end(),
                           [](const PlayerPtr& a, const PlayerPtr& b) { return a->fv > b->fv; });
-}
-
-PlayerPtr Graded(const char* position, int fv)
-{
-    auto p = std::make_shared<Player>();
-    p->position = position;
-    p->fv = fv;
-    return p;
 }
 
 class FreeAgentsTest : public ::testing::Test {
@@ -69,7 +63,8 @@ TEST_F(FreeAgentsTest, ThePoolMakesPlayersByItsOwnLeaguesType)
 TEST_F(FreeAgentsTest, DraftingAPositionTakesItsFirstPlayerInPoolOrder)
 {
     FreeAgents pool;
-    pool.players = {Graded("C", 70), Graded("SP", 60), Graded("SP", 50), Graded("RP", 50), Graded("SP", 40)};
+    pool.players = {PlainPlayer("C", 70), PlainPlayer("SP", 60), PlainPlayer("SP", 50), PlainPlayer("RP", 50),
+                    PlainPlayer("SP", 40)};
     const PlayerPtr best = pool.players[1];
     EXPECT_EQ(pool.DraftPlayer("SP"), best);
     EXPECT_EQ(pool.players.size(), 4u);
@@ -80,7 +75,7 @@ TEST_F(FreeAgentsTest, DraftingAPositionTakesItsFirstPlayerInPoolOrder)
 TEST_F(FreeAgentsTest, SortingKeepsTheOrderOfEqualGrades)
 {
     FreeAgents pool;
-    pool.players = {Graded("C", 40), Graded("SS", 60), Graded("LF", 40), Graded("RF", 60)};
+    pool.players = {PlainPlayer("C", 40), PlainPlayer("SS", 60), PlainPlayer("LF", 40), PlainPlayer("RF", 60)};
     const auto c = pool.players[0];
     const auto lf = pool.players[2];
     pool.SortPlayers();
@@ -93,7 +88,7 @@ TEST_F(FreeAgentsTest, SortingKeepsTheOrderOfEqualGrades)
 TEST_F(FreeAgentsTest, RemovingAPlayerTakesOnlyHim)
 {
     FreeAgents pool;
-    pool.players = {Graded("C", 40), Graded("SS", 60)};
+    pool.players = {PlainPlayer("C", 40), PlainPlayer("SS", 60)};
     const auto ss = pool.players[1];
     EXPECT_TRUE(pool.RemoveFreeAgentFromPool(ss.get()));
     EXPECT_FALSE(pool.RemoveFreeAgentFromPool(ss.get()));

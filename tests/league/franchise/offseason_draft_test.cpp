@@ -10,6 +10,7 @@
 #include "league/franchise/offseason_draft.h"
 #include "league/core/pennantry.h"
 #include "league/player/player_list.h"
+#include "support/roster_fixture.h"
 
 namespace {
 
@@ -20,14 +21,10 @@ using pennantry::Player;
 using pennantry::PlayerPtr;
 using pennantry::Team;
 
+// A draft-class player: 22, a one-year contract and his first season line.
 PlayerPtr MakePlayer(const std::string& position, int fv)
 {
-    auto p = std::make_shared<Player>();
-    p->position = position;
-    p->SetPosCat();
-    p->fv = p->fv_potential = fv;
-    p->age = 22;
-    p->contract_years = 1;
+    PlayerPtr p = pennantry::roster_fixture::PlainPlayer(position, fv, 22, 1);
     p->myStats.emplace_back();
     return p;
 }
@@ -41,8 +38,7 @@ std::vector<PlayerPtr> Roster(const std::vector<std::string>& positions, int fv 
     return out;
 }
 
-const std::vector<std::string> kFullRoster = {"C",  "1B", "2B", "3B", "SS", "LF", "CF", "RF",
-                                              "DH", "SP", "SP", "SP", "RP", "RP", "RP"};
+const std::vector<std::string>& kFullRoster = pennantry::roster_fixture::FullRosterPositions();
 
 TEST(Draft, TheHoleListFollowsTheCountsOfEachCategory)
 {

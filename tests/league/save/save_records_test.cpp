@@ -11,6 +11,7 @@
 #include "league/save/schedule_section.h"
 #include "league/save/state_sections.h"
 #include "league/save/team_section.h"
+#include "support/test_league.h"
 
 namespace pennantry::save {
 namespace {
@@ -18,23 +19,7 @@ namespace {
 // Two leagues of 16 teams coded "E00".."W33", enough for every team reference.
 class Records : public ::testing::Test {
 protected:
-    Records()
-    {
-        for (League* league : {&pny.EVR, &pny.WVR}) {
-            for (int d = 0; d < 4; ++d) {
-                Division& division = pny.NewDivision(*league);
-                for (int t = 0; t < 4; ++t) {
-                    Team& team = pny.NewTeam();
-                    team.ogLocCode = std::string(league == &pny.EVR ? "E" : "W") + std::to_string(d) + std::to_string(t);
-                    team.location_code = team.ogLocCode;
-                    team.league = league;
-                    team.division = &division;
-                    division.teams.push_back(&team);
-                }
-            }
-        }
-        pny.LoadTeamsDict();
-    }
+    Records() { testing::BuildTestLeague(pny); }
 
     Team& team(std::string_view code) { return pny.TeamForCode(code); }
     TeamIndex index() const { return TeamIndex(pny.teams); }

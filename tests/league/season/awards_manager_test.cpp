@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "support/roster_fixture.h"
 #include "support/sim_fixture.h"
 
 namespace pennantry {
@@ -24,15 +25,7 @@ struct AwardsTest : ::testing::Test {
     }
     // The season line of the team's player at `pos` (the first SP or RP).
     PlayerStats& Line(int team, std::string_view pos) { return Find(team, pos)->myStats.back(); }
-    PlayerPtr Find(int team, std::string_view pos)
-    {
-        for (const PlayerPtr& p : league.team(team).players) {
-            if (p->position == pos) {
-                return p;
-            }
-        }
-        return nullptr;
-    }
+    PlayerPtr Find(int team, std::string_view pos) { return roster_fixture::FirstAt(league.team(team).players, pos); }
     static int Count(const Player& p, AwardType type)
     {
         return static_cast<int>(

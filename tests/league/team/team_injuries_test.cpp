@@ -10,14 +10,10 @@ namespace pennantry {
 namespace {
 
 using roster_fixture::FillRoster;
+using roster_fixture::FirstAt;
 using roster_fixture::MakePlayer;
 
 size_t CountIn(const std::vector<PlayerPtr>& list, const PlayerPtr& p) { return std::count(list.begin(), list.end(), p); }
-
-PlayerPtr First(const std::vector<PlayerPtr>& list, const std::string& pos)
-{
-    return *std::find_if(list.begin(), list.end(), [&](const PlayerPtr& p) { return p->position == pos; });
-}
 
 // Every member of the team is in exactly the lists his state calls for.
 void ExpectConsistent(const Team& team)
@@ -87,7 +83,7 @@ TEST_F(TeamInjuriesTest, InjuredStarterIsReplacedAtTheEndAndComesBackLast)
 
 TEST_F(TeamInjuriesTest, InjuredHitterHandsHisLineupPlaceToTheReplacementAndTakesItBack)
 {
-    auto catcher = First(team.players, "C");
+    auto catcher = FirstAt(team.players, "C");
     auto sub = Injure(catcher, 1);
     EXPECT_EQ(team.lineup.back(), sub);
     EXPECT_EQ(team.hitters.back(), sub);
@@ -106,7 +102,7 @@ TEST_F(TeamInjuriesTest, RosterRebuildsNeitherDropNorRepeatInjuredPlayers)
 {
     auto reliever = team.bullpen[1];
     Injure(reliever, 5);
-    auto shortstop = First(team.players, "SS");
+    auto shortstop = FirstAt(team.players, "SS");
     shortstop->is_injured = true;  // hurt, but nobody called up
     shortstop->games_injured = 3;
 
@@ -124,7 +120,7 @@ TEST_F(TeamInjuriesTest, RosterRebuildsNeitherDropNorRepeatInjuredPlayers)
 
 TEST_F(TeamInjuriesTest, InjuredPlayerWithoutReplacementHealsInPlace)
 {
-    auto shortstop = First(team.players, "SS");
+    auto shortstop = FirstAt(team.players, "SS");
     shortstop->is_injured = true;
     shortstop->games_injured = 1;
     team.SortPlayers();
@@ -138,7 +134,7 @@ TEST_F(TeamInjuriesTest, InjuredPlayerWithoutReplacementHealsInPlace)
 
 TEST_F(TeamInjuriesTest, SidelinedPlayerWhoseReplacementLeftStillComesBack)
 {
-    auto left = First(team.players, "LF");
+    auto left = FirstAt(team.players, "LF");
     auto sub = Injure(left, 1);
     team.players.erase(std::find(team.players.begin(), team.players.end(), sub));  // traded away
     team.ResetTeam();
@@ -153,9 +149,9 @@ TEST_F(TeamInjuriesTest, AReloadPutsInjuredPlayersBackOnTheSideline)
 {
     auto starter = team.rotation[1];
     auto starterSub = Injure(starter, 4);
-    auto center = First(team.players, "CF");
+    auto center = FirstAt(team.players, "CF");
     auto centerSub = Injure(center, 2);
-    auto catcher = First(team.players, "C");
+    auto catcher = FirstAt(team.players, "C");
     catcher->is_injured = true;
     catcher->games_injured = 1;
     team.SortPlayers();

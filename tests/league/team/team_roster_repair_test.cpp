@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/team/team.h"
+#include "support/roster_fixture.h"
 #include "support/sim_fixture.h"
 #include "support/test_league.h"
 
@@ -29,15 +30,7 @@ struct RepairTest : ::testing::Test {
         std::sort(out.begin(), out.end());
         return out;
     }
-    PlayerPtr At(std::string_view pos)
-    {
-        for (const PlayerPtr& p : team().players) {
-            if (p->position == pos) {
-                return p;
-            }
-        }
-        return nullptr;
-    }
+    PlayerPtr At(std::string_view pos) { return roster_fixture::FirstAt(team().players, pos); }
     void Remove(std::string_view pos)
     {
         auto& players = team().players;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,21 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+WriteStepHook& StepHook()
+{
+    static WriteStepHook hook;
+    return hook;
+}
+
+void Reached(WriteStep step, const fs::path& target)
+{
+    if (StepHook()) {
+        StepHook()(step, target);
+    }
+}
 
 FileError Failure(const std::string& what, const fs::path& path, int err)
 {
@@ -80,7 +96,7 @@ std::pair<int, fs::path> CreateTemporary(const fs::path& target)
     for (;;) {
         const fs::path temp = target.parent_path() /
             ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-             std::to_string(++counter) + ".tmp");
+             std::to_string(++counter) + std::string(kTemporarySuffix));
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             return {fd, temp};
@@ -101,13 +117,16 @@ void WriteWhole(const fs::path& target, std::string_view content)
     auto [rawFd, temp] = CreateTemporary(target);
     Fd fd(rawFd);
     try {
+        Reached(WriteStep::kTemporaryCreated, target);
         WriteAll(fd.get(), content, temp);
+        Reached(WriteStep::kTemporaryWritten, target);
         if (::fsync(fd.get()) != 0) {
             throw Failure("cannot flush", temp, errno);
         }
         if (fd.Close() != 0) {
             throw Failure("cannot close", temp, errno);
         }
+        Reached(WriteStep::kTemporaryFlushed, target);
         if (::rename(temp.c_str(), target.c_str()) != 0) {
             throw Failure("cannot replace", target, errno);
         }
@@ -115,6 +134,7 @@ void WriteWhole(const fs::path& target, std::string_view content)
         ::unlink(temp.c_str());
         throw;
     }
+    Reached(WriteStep::kRenamed, target);
     SyncFolder(target.parent_path());
 }
 
@@ -168,6 +188,16 @@ bool DeleteFile(std::string_view relative)
     return true;
 }
 
+void RenameFile(std::string_view from, std::string_view to)
+{
+    const fs::path source = DataPath(from);
+    const fs::path target = DataPath(to);
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        throw Failure("cannot rename " + source.string() + " to", target, errno);
+    }
+    SyncFolder(target.parent_path());
+}
+
 bool FileExists(std::string_view relative)
 {
     const fs::path path = DataPath(relative);
@@ -203,6 +233,46 @@ std::vector<std::string> ListFiles(std::string_view pattern)
     std::sort(names.begin(), names.end());
     return names;
 }
+
+std::optional<long> TemporaryFileWriter(std::string_view name)
+{
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(kTemporarySuffix)) {
+        return std::nullopt;
+    }
+    name.remove_suffix(kTemporarySuffix.size());
+    const size_t dot = name.rfind('.');
+    const size_t dash = name.rfind('-');
+    if (dot == 0 || dot == std::string_view::npos || dash == std::string_view::npos || dash < dot) {
+        return std::nullopt;
+    }
+    const std::string_view pid = name.substr(dot + 1, dash - dot - 1);
+    const std::string_view counter = name.substr(dash + 1);
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(pid) || !digits(counter)) {
+        return std::nullopt;
+    }
+    return std::stol(std::string(pid));
+}
+
+std::vector<std::string> RemoveStaleTemporaryFiles()
+{
+    std::vector<std::string> removed;
+    for (const std::string& name : ListFiles(".*" + std::string(kTemporarySuffix))) {
+        const auto writer = TemporaryFileWriter(name);
+        if (!writer) {
+            continue;
+        }
+        const bool stale = *writer == ::getpid() || (::kill(static_cast<pid_t>(*writer), 0) != 0 && errno == ESRCH);
+        if (stale && DeleteFile(name)) {
+            removed.push_back(name);
+        }
+    }
+    return removed;
+}
+
+void SetWriteStepHook(WriteStepHook hook) { StepHook() = std::move(hook); }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +30,9 @@ void CopyFile(std::string_view from, std::string_view to);
 // Deletes a file; returns whether it existed. A missing file is not an error.
 bool DeleteFile(std::string_view relative);
 
+// Renames `from` to `to` inside the folder, replacing `to`, and syncs the folder.
+void RenameFile(std::string_view from, std::string_view to);
+
 // Whether a regular file of that name exists.
 bool FileExists(std::string_view relative);
 
@@ -34,6 +40,28 @@ bool FileExists(std::string_view relative);
 // sorted by name. Names beginning with "." (temporary files) are listed only by a
 // pattern that itself begins with ".".
 std::vector<std::string> ListFiles(std::string_view pattern);
+
+// The writer's process id when `name` is one of WriteFile's temporary files
+// (".TARGET.PID-N.tmp"); none for any other name.
+std::optional<long> TemporaryFileWriter(std::string_view name);
+
+// Removes the temporary files directly in the data folder that a write of
+// this process or of a process no longer running left behind (a kill between
+// the write and the rename); a live process's are kept. Returns their names.
+std::vector<std::string> RemoveStaleTemporaryFiles();
+
+// The steps of a whole-file write, in order. Tests stop or fail a write at
+// each of them to show that a crash or a fault there loses nothing.
+enum class WriteStep {
+    kTemporaryCreated,  // the empty temporary file exists
+    kTemporaryWritten,  // the content is in it
+    kTemporaryFlushed,  // and on disk
+    kRenamed,           // it replaced the target; the folder is not synced yet
+};
+// Called at each step of every write with the target's path (nullptr: none).
+// A hook that throws makes the write fail there, as a fault of the system would.
+using WriteStepHook = std::function<void(WriteStep step, const std::filesystem::path& target)>;
+void SetWriteStepHook(WriteStepHook hook);
 
 // A simple glob on one file name: "*" matches any run of characters, "?" any one
 // character, everything else itself.

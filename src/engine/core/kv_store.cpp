@@ -40,35 +40,81 @@ private:
 
 }  // namespace
 
-KvStore::KvStore(std::string_view relative) : path_(DataPath(relative))
+KvStore::KvStore(std::string_view relative, Access access) : path_(DataPath(relative))
 {
+    if (access == Access::kReadOnly) {
+        OpenForReading();
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
     if (ec) {
         throw StoreError("cannot create folder for key-value store " + path_.string() + ": " + ec.message());
     }
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
-        Close();
-        throw StoreError("cannot open key-value store " + path_.string() + ": " + why);
-    }
+    Open(path_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
-        sqlite3_busy_timeout(db_, 2000);
         // The first read of the file: one that is not a database, or a damaged
         // one, fails here, before anything is written to it.
         CheckIntact();
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=FULL");
         Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID");
-        get_ = Prepare("SELECT value FROM kv WHERE key = ?1");
-        has_ = Prepare("SELECT 1 FROM kv WHERE key = ?1");
-        set_ = Prepare(
-            "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-        delete_ = Prepare("DELETE FROM kv WHERE key = ?1");
+        PrepareAll();
     } catch (...) {
         Close();
         throw;
     }
+}
+
+void KvStore::Open(const std::string& name, int flags)
+{
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+        Close();
+        throw StoreError("cannot open key-value store " + path_.string() + ": " + why);
+    }
+    sqlite3_busy_timeout(db_, 2000);
+}
+
+void KvStore::OpenForReading()
+{
+    if (!std::filesystem::is_regular_file(path_)) {
+        throw StoreError("no key-value store " + path_.string());
+    }
+    try {
+        Open(path_.string(), SQLITE_OPEN_READONLY);
+        try {
+            CheckIntact();
+        } catch (const StoreError&) {
+            // A database in WAL mode needs its shared-memory file, which a
+            // folder that cannot be written cannot get. Nothing can write the
+            // file there either, so it is read as it lies.
+            Close();
+            std::string uri = "file:";
+            for (const char c : path_.string()) {
+                uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
+            }
+            Open(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            CheckIntact();
+        }
+        sqlite3_stmt* stmt = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'");
+        empty_ = sqlite3_step(stmt) != SQLITE_ROW;
+        sqlite3_finalize(stmt);
+        if (!empty_) {
+            PrepareAll();
+        }
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void KvStore::PrepareAll()
+{
+    get_ = Prepare("SELECT value FROM kv WHERE key = ?1");
+    has_ = Prepare("SELECT 1 FROM kv WHERE key = ?1");
+    set_ = Prepare("INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    delete_ = Prepare("DELETE FROM kv WHERE key = ?1");
 }
 
 KvStore::~KvStore() { Close(); }
@@ -130,6 +176,9 @@ void KvStore::CheckIntact()
 
 std::optional<std::string> KvStore::Get(std::string_view key) const
 {
+    if (empty_) {
+        return std::nullopt;
+    }
     Use use(get_);
     use.BindText(1, key);
     const int rc = use.Step();
@@ -146,6 +195,9 @@ std::optional<std::string> KvStore::Get(std::string_view key) const
 
 bool KvStore::Has(std::string_view key) const
 {
+    if (empty_) {
+        return false;
+    }
     Use use(has_);
     use.BindText(1, key);
     const int rc = use.Step();
@@ -157,6 +209,9 @@ bool KvStore::Has(std::string_view key) const
 
 void KvStore::Set(std::string_view key, std::string_view value)
 {
+    if (empty_) {
+        throw StoreError("key-value store " + path_.string() + " is open for reading only");
+    }
     Use use(set_);
     use.BindText(1, key);
     use.BindBlob(2, value);
@@ -167,6 +222,9 @@ void KvStore::Set(std::string_view key, std::string_view value)
 
 bool KvStore::Delete(std::string_view key)
 {
+    if (empty_) {
+        throw StoreError("key-value store " + path_.string() + " is open for reading only");
+    }
     Use use(delete_);
     use.BindText(1, key);
     if (use.Step() != SQLITE_DONE) {

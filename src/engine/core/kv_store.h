@@ -28,9 +28,17 @@ class KvStore {
 public:
     static constexpr std::string_view kDefaultFileName = "pennantry.db";
 
-    // Opens (or creates) `relative` in the data folder. A file that is not a
-    // database, or a damaged one, gives StoreError and is left untouched.
-    explicit KvStore(std::string_view relative = kDefaultFileName);
+    enum class Access {
+        kReadWrite,
+        // Reading only, which also works in a folder or on a disk that cannot
+        // be written: nothing is created or changed, and every write fails.
+        kReadOnly,
+    };
+
+    // Opens `relative` in the data folder, creating it for reading and
+    // writing. A file that is not a database, or a damaged one, gives
+    // StoreError and is left untouched; so does a missing file to read.
+    explicit KvStore(std::string_view relative = kDefaultFileName, Access access = Access::kReadWrite);
     ~KvStore();
     KvStore(const KvStore&) = delete;
     KvStore& operator=(const KvStore&) = delete;
@@ -49,9 +57,12 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    void Open(const std::string& name, int flags);
+    void OpenForReading();
     void Close();
     void CheckIntact();
     void Exec(const char* sql);
+    void PrepareAll();
     sqlite3_stmt* Prepare(const char* sql);
     [[noreturn]] void Fail(const std::string& what) const;
 
@@ -63,6 +74,7 @@ private:
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     int depth_ = 0;  // open Transaction calls
+    bool empty_ = false;  // read only, and the file holds no table yet
 };
 
 }  // namespace engine

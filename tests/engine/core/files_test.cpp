@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/data_folder.h"
 #include "support/temp_folder.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -97,14 +100,102 @@ TEST_F(DataFilesTest, WriteThatRunsOutOfSpaceKeepsTheOldFile)
 TEST_F(DataFilesTest, WriteIntoAReadOnlyFolderKeepsTheOldFile)
 {
     engine::WriteFile("save.txt", "old");
-    fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes through folder permissions";
-    }
-    EXPECT_THROW(engine::WriteFile("save.txt", "new"), engine::FileError);
-    EXPECT_THROW(engine::CopyFile("save.txt", "BAK_save.txt"), engine::FileError);
+    engine_test::OpenForReading(data_);
+    fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+    const std::string failure = engine_test::RunWithoutWriteRights([] {
+        std::string failed;
+        for (const auto& [what, write] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+                 {"WriteFile", [] { engine::WriteFile("save.txt", "new"); }},
+                 {"CopyFile", [] { engine::CopyFile("save.txt", "BAK_save.txt"); }},
+                 {"RenameFile", [] { engine::RenameFile("save.txt", "other.txt"); }},
+                 {"DeleteFile", [] { engine::DeleteFile("save.txt"); }},
+             }) {
+            try {
+                write();
+                failed += std::string(what) + " wrote; ";
+            } catch (const engine::FileError&) {
+            }
+        }
+        return failed + (engine::ReadFile("save.txt") == "old" ? "" : "the old file changed");
+    });
+    EXPECT_EQ(failure, "");
     EXPECT_EQ(engine::ReadFile("save.txt"), "old");
     EXPECT_EQ(AllEntries(), (std::vector<std::string>{"save.txt"}));
+}
+
+TEST_F(DataFilesTest, AWriteThatFailsAtAnyStepBeforeTheRenameKeepsTheOldFile)
+{
+    using engine::WriteStep;
+    for (const WriteStep failAt : {WriteStep::kTemporaryCreated, WriteStep::kTemporaryWritten,
+                                   WriteStep::kTemporaryFlushed, WriteStep::kRenamed}) {
+        engine::WriteFile("save.txt", "old");
+        std::vector<WriteStep> steps;
+        engine::SetWriteStepHook([&](WriteStep step, const fs::path& target) {
+            EXPECT_EQ(target, data_ / "save.txt");
+            steps.push_back(step);
+            if (step == failAt) {
+                throw engine::FileError("injected");
+            }
+        });
+        EXPECT_THROW(engine::WriteFile("save.txt", "new"), engine::FileError);
+        engine::SetWriteStepHook(nullptr);
+        const int at = static_cast<int>(failAt);
+        EXPECT_EQ(steps.size(), static_cast<size_t>(at + 1));
+        // Only a fault after the rename leaves the new file; none leaves a temporary file.
+        EXPECT_EQ(engine::ReadFile("save.txt"), failAt == WriteStep::kRenamed ? "new" : "old") << at;
+        EXPECT_EQ(AllEntries(), (std::vector<std::string>{"save.txt"})) << at;
+    }
+}
+
+TEST_F(DataFilesTest, RenameReplacesTheTarget)
+{
+    engine::WriteFile("a.txt", "a");
+    engine::WriteFile("b.txt", "b");
+    engine::RenameFile("a.txt", "b.txt");
+    EXPECT_EQ(AllEntries(), (std::vector<std::string>{"b.txt"}));
+    EXPECT_EQ(engine::ReadFile("b.txt"), "a");
+    EXPECT_THROW(engine::RenameFile("a.txt", "c.txt"), engine::FileError);
+    EXPECT_THROW(engine::RenameFile("b.txt", "../c.txt"), engine::FileError);
+}
+
+TEST(TemporaryFiles, TheWriterIsReadFromTheNameOfAWritesTemporaryFile)
+{
+    struct Case {
+        const char* name;
+        long writer;  // -1: not a temporary file of a write
+    };
+    const Case cases[] = {
+        {".1_KP_2048.txt.4321-7.tmp", 4321}, {".pennantry.db.1-1.tmp", 1}, {".a.12-3.tmp", 12},
+        {"1_KP_2048.txt.4321-7.tmp", -1},    {".a.12-3.txt", -1},          {".a.12.tmp", -1},
+        {".a.-3.tmp", -1},                   {".a.12-.tmp", -1},           {".a.1x-3.tmp", -1},
+        {".12-3.tmp", -1},                   {".hidden.txt", -1},          {".a.12345678901-3.tmp", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::TemporaryFileWriter(c.name).value_or(-1), c.writer) << c.name;
+    }
+}
+
+TEST_F(DataFilesTest, LeftoverTemporaryFilesOfThisOrOfEndedProcessesAreRemoved)
+{
+    // A process that has ended, and one that is running (the parent).
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(ended, nullptr, 0);
+    const std::string own = ".1_KP_2048.txt." + std::to_string(::getpid()) + "-1.tmp";
+    const std::string dead = ".BAK_1_KP_2048.txt." + std::to_string(ended) + "-4.tmp";
+    const std::string live = ".2_KP_2048.txt." + std::to_string(::getppid()) + "-2.tmp";
+    for (const std::string& name : {own, dead, live, std::string(".hidden.tmp"), std::string("1_KP_2048.txt")}) {
+        temp_.Put(fs::path("data") / name, "x");
+    }
+    temp_.Put("data/sub/" + own, "x");
+    auto removed = engine::RemoveStaleTemporaryFiles();
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::string>{own, dead}));
+    EXPECT_EQ(AllEntries(), (std::vector<std::string>{live, ".hidden.tmp", "1_KP_2048.txt", "sub"}));
+    EXPECT_TRUE(fs::exists(data_ / "sub" / own));
 }
 
 TEST_F(DataFilesTest, ReadOfMissingFileOrFolderFails)

@@ -9,6 +9,7 @@
 
 #include "engine/core/data_folder.h"
 #include "support/temp_folder.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -184,6 +185,41 @@ TEST_F(KvStoreTest, PathIsCheckedAndNamesAnotherFile)
     engine::KvStore other("tools/other.db");
     other.Set("k", "v");
     EXPECT_TRUE(fs::exists(temp_.path() / "tools" / "other.db"));
+}
+
+TEST_F(KvStoreTest, ReadingOnlyWorksInAFolderThatCannotBeWrittenAndWritesNothing)
+{
+    {
+        engine::KvStore store;
+        store.Set("1_GM", "manager");
+    }
+    EXPECT_THROW(engine::KvStore("missing.db", engine::KvStore::Access::kReadOnly), engine::StoreError);
+    engine_test::OpenForReading(temp_.path());
+    fs::permissions(temp_.path(), fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(engine_test::RunWithoutWriteRights([]() -> std::string {
+                  const engine::KvStore store(engine::KvStore::kDefaultFileName, engine::KvStore::Access::kReadOnly);
+                  if (store.Get("1_GM") != "manager" || store.Has("1_bytes")) {
+                      return "the values differ";
+                  }
+                  // Writing as the user was never possible; reading must not have needed it.
+                  try {
+                      engine::KvStore writable;
+                      return "opened for writing";
+                  } catch (const engine::StoreError&) {
+                  }
+                  return "";
+              }),
+              "");
+}
+
+TEST_F(KvStoreTest, ReadingOnlyAStoreWithoutValuesFindsNoneAndRefusesWrites)
+{
+    temp_.Put("empty.db", "");
+    engine::KvStore store("empty.db", engine::KvStore::Access::kReadOnly);
+    EXPECT_EQ(store.Get("1_GM"), std::nullopt);
+    EXPECT_FALSE(store.Has("1_GM"));
+    EXPECT_THROW(store.Set("1_GM", "x"), engine::StoreError);
+    EXPECT_EQ(temp_.Get("empty.db"), "");
 }
 
 }  // namespace

@@ -48,6 +48,13 @@ public:
         }
         return files;
     }
+    // The save files alone (".txt"), with their content.
+    std::map<std::string, std::string> TextFiles() const
+    {
+        auto files = Files();
+        std::erase_if(files, [](const auto& file) { return !file.first.ends_with(".txt"); });
+        return files;
+    }
 
     engine_test::TempFolder folder;
     SaveSystem saves;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/files.h"
@@ -90,16 +91,49 @@ TEST_F(Focus, RegainingFocusRestoresEveryObjectFromTheSnapshotAndKeepsWhatIsUnch
     EXPECT_EQ(SavedText(), pny->GetSaveString());
 }
 
+TEST_F(Focus, ARegainWithoutALossThatWroteTheSnapshotRestoresNothing)
+{
+    StartLeague();  // the store holds this slot's snapshot and text
+    paused.isMenu = true;
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // what happened before the regain
+    };
+    const Case cases[] = {
+        {"no loss at all", [] {}},
+        {"a second regain in a row", [&] {
+             paused.OnApplicationFocus(false);
+             paused.OnApplicationFocus(true);
+         }},
+        {"a loss while another slot was chosen", [&] {
+             pny->saveNumber = 4;
+             paused.OnApplicationFocus(false);
+             pny->saveNumber = 3;
+         }},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        // Changes the league made since: neither the older snapshot nor the text may undo them.
+        pny->bytes.bytes += 11;
+        pny->userTeam->wins += 1;
+        const std::string league = pny->GetSaveString();
+        paused.OnApplicationFocus(true);
+        EXPECT_FALSE(paused.isPaused) << c.name;
+        EXPECT_EQ(pny->GetSaveString(), league) << c.name;
+    }
+}
+
 TEST_F(Focus, AHotReloadOnAMenuReadsTheTextAgainInPlace)
 {
     StartLeague();
     paused.isMenu = true;
     paused.OnApplicationFocus(false);
     const PlayerPtr held = pny->userTeam->players[3];
-    // The text changed on disk while the app was away.
-    std::string text = SavedText();
-    text.replace(text.find("100000,100000,0,0"), 17, "5,100000,0,0");
-    engine::WriteFile("3_KP_2048.txt", text);
+    // The text was saved again while the app was away, the snapshot was not.
+    auto other = EmptyLeague();
+    f.saves.LoadGame(*other, "3", "3_KP_2048.txt");
+    other->bytes.bytes = 5;
+    f.saves.UpdateFileName(*other);
     paused.OnApplicationFocus(true);
     EXPECT_EQ(pny->bytes.bytes, 5);
     EXPECT_EQ(pny->userTeam->players[3], held);

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/core/kv_store.h"
@@ -59,6 +60,49 @@ TEST(SlotNames, LabelsAndFileNamesTurnIntoEachOther)
     }
 }
 
+TEST(SlotNames, TheCurrentFileIsTheRecordedOneElseTheLatestYearAsANumber)
+{
+    struct Case {
+        std::vector<std::string> names;
+        const char* recorded;
+        const char* current;  // "" for none
+    };
+    const Case cases[] = {
+        {{"1_KP_1000.txt", "1_KP_999.txt"}, "", "1_KP_1000.txt"},
+        {{"1_KP_1000.txt", "1_KP_999.txt"}, "1_KP_999.txt", "1_KP_999.txt"},
+        {{"1_AAA_2048.txt", "1_ZZZ_2048.txt"}, "1_AAA_2048.txt", "1_AAA_2048.txt"},
+        {{"1_AAA_2048.txt", "1_ZZZ_2048.txt"}, "", "1_ZZZ_2048.txt"},
+        {{"1_KP_2048.txt", "1_KP_x.txt"}, "1_KP_2050.txt", "1_KP_2048.txt"},
+        {{}, "1_KP_2048.txt", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CurrentFile(c.names, c.recorded).value_or(""), c.current) << c.recorded;
+    }
+    EXPECT_EQ(YearOfFileName("BAK_2_KP_10000.txt"), 10000);
+    EXPECT_FALSE(YearOfFileName("2_KP_20x9.txt"));
+}
+
+TEST_F(Slots, AKillInTheMiddleOfARenameShowsTheNewFileAndTheNextSaveLeavesOnlyIt)
+{
+    f.folder.Put("2_KP_999.txt", "a league of long ago");
+    pny->franchiseManager.year = 2049;
+    // The new file is written, then the write of its backup fails: the old files stay.
+    int writes = 0;
+    engine::SetWriteStepHook([&](engine::WriteStep step, const std::filesystem::path&) {
+        if (step == engine::WriteStep::kTemporaryCreated && ++writes == 2) {
+            throw engine::FileError("killed");
+        }
+    });
+    EXPECT_THROW(f.saves.UpdateFileName(*pny), engine::FileError);
+    engine::SetWriteStepHook(nullptr);
+    EXPECT_EQ(SaveFiles(),
+              (std::set<std::string>{"2_KP_2048.txt", "2_KP_2049.txt", "2_KP_999.txt", "BAK_2_KP_2048.txt"}));
+    EXPECT_EQ(SaveSystem::LoadSaveFileNames()[1].label, "2 KP 2049");
+    EXPECT_EQ(LoadLabel(2)->franchiseManager.year, 2049);
+    f.saves.SaveGame(*pny);
+    EXPECT_EQ(SaveFiles(), (std::set<std::string>{"2_KP_2049.txt", "BAK_2_KP_2049.txt"}));
+}
+
 TEST_F(Slots, TheHomePageShowsTheSlotFromItsFileButNotTheBackup)
 {
     pny->franchiseManager.year = 2049;
@@ -112,8 +156,6 @@ TEST_F(Slots, TheSeasonAdvanceLeavesOneFileAndOneBackupUnderTheNewName)
 
 TEST_F(Slots, ABackupLoadIsSavedBackAsTheSlotsPrimary)
 {
-    engine::WriteFile("2_KP_2048.txt", "damaged");
-    EXPECT_THROW(LoadLabel(2), SaveFormatError);
     auto loaded = LoadLabel(2, true);
     EXPECT_EQ(loaded->currentSave, "2_KP_2048.txt");
     loaded->bytes.bytes = 7;

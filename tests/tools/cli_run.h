@@ -7,8 +7,11 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace pennantry::cli_test {
 
@@ -22,13 +25,20 @@ inline std::filesystem::path CliPath()
 struct CliRun {
     int status = -1;
     std::string out;
+    std::string err;  // the error text
 };
 
-// Standard output only; the error text goes nowhere.
+// Runs the tool with `args` (shell words) and collects its output and error text apart.
 inline CliRun RunCli(const std::string& args)
 {
     CliRun run;
-    const std::string command = CliPath().string() + " " + args + " 2>/dev/null";
+    std::string errFile = (std::filesystem::temp_directory_path() / "pennantry-cli-err-XXXXXX").string();
+    const int errFd = ::mkstemp(errFile.data());
+    if (errFd < 0) {
+        return run;
+    }
+    ::close(errFd);
+    const std::string command = CliPath().string() + " " + args + " 2>" + errFile;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return run;
@@ -40,6 +50,9 @@ inline CliRun RunCli(const std::string& args)
     }
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile, std::ios::binary);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    std::filesystem::remove(errFile);
     return run;
 }
 

@@ -21,7 +21,7 @@ namespace {
 int RunCheckSave(const Args& args)
 {
     if (args.Raw().empty() || args.Raw().front().starts_with("--")) {
-        throw std::invalid_argument("name the save file to check");
+        throw UsageError("name the save file to check");
     }
     const std::string file = args.Raw().front();
     std::ifstream in(file, std::ios::binary);

@@ -16,6 +16,7 @@
 #include "league/save/save_service.h"
 #include "tools/cli/command.h"
 #include "tools/cli/league_json.h"
+#include "tools/cli/team_option.h"
 
 namespace pennantry::cli {
 
@@ -24,7 +25,7 @@ namespace {
 constexpr std::array<std::string_view, 4> kDifficulties = {"easy", "normal", "hard", "harder"};
 constexpr std::array<std::string_view, 3> kLeagueTypes = {"coed", "male", "female"};
 
-// The index of `text` among `names`, or std::invalid_argument listing them.
+// The index of `text` among `names`, or a UsageError listing them.
 template <size_t N>
 int Choice(const std::string& option, const std::string& text, const std::array<std::string_view, N>& names)
 {
@@ -35,19 +36,7 @@ int Choice(const std::string& option, const std::string& text, const std::array<
         }
         valid += (i == 0 ? "" : ", ") + std::string(names[i]);
     }
-    throw std::invalid_argument(option + " must be one of " + valid + ", not '" + text + "'");
-}
-
-Team& ChosenTeam(const Pennantry& pny, const std::string& code)
-{
-    if (code.empty()) {
-        return *pny.teams.front();
-    }
-    auto it = pny.teamsDict.find(code);
-    if (it == pny.teamsDict.end()) {
-        throw std::invalid_argument("--user: no team has the code '" + code + "' (see pennantry-cli teams)");
-    }
-    return *it->second;
+    throw UsageError(option + " must be one of " + valid + ", not '" + text + "'");
 }
 
 void PrintText(const Pennantry& pny, long long seed)
@@ -90,13 +79,7 @@ void PrintText(const Pennantry& pny, long long seed)
 
 int RunNewLeague(const Args& args)
 {
-    if (!args.Value("--seed")) {
-        throw std::invalid_argument("--seed is required");
-    }
-    const long long seed = args.Int("--seed", 0);
-    if (seed < 0) {
-        throw std::invalid_argument("--seed must not be negative");
-    }
+    const long long seed = args.Seed();
     // Nothing is kept on disk: the schedule's snapshot key goes nowhere.
     GameSession session(std::make_unique<CountingSaveService>());
     Pennantry& pny = session.league();
@@ -105,7 +88,7 @@ int RunNewLeague(const Args& args)
         Choice("--difficulty", args.ValueOr("--difficulty", "normal"), kDifficulties));
     pny.settings.leagueType =
         static_cast<PennantrySettings::LeagueType>(Choice("--type", args.ValueOr("--type", "coed"), kLeagueTypes));
-    SetUserTeam(pny, ChosenTeam(pny, args.ValueOr("--user", "")));
+    SetUserTeam(pny, TeamOrFirst(pny, "--user", args.Code("--user")));
 
     engine::SeedStreams(static_cast<uint64_t>(seed));
     GenerateNewLeague(pny);

@@ -22,6 +22,7 @@
 #include "league/views/standings_view.h"
 #include "league/views/view_text.h"
 #include "tools/cli/command.h"
+#include "tools/cli/team_option.h"
 
 namespace pennantry::cli {
 
@@ -98,17 +99,13 @@ json Retirements(const Pennantry& pny)
     return list;
 }
 
-json RunFranchise(long long seed, long long seasons, const std::string& userCode)
+json RunFranchise(long long seed, long long seasons, const std::optional<std::string>& userCode)
 {
     engine::SeedStreams(static_cast<uint64_t>(seed));
     GameSession session(std::make_unique<CountingSaveService>());
     Pennantry& pny = session.league();
     LoadLeagueFile(pny);
-    const std::string code = userCode.empty() ? pny.teams.front()->ogLocCode : userCode;
-    if (pny.teamsDict.count(code) == 0) {
-        throw std::invalid_argument("--user: no team has the code '" + code + "' (see pennantry-cli teams)");
-    }
-    Team* user = pny.teamsDict.at(code);
+    Team* user = &TeamOrFirst(pny, "--user", userCode);
     CreateNewFranchise(pny, *user);
 
     json out = {{"seed", seed}, {"user", user->location_code}, {"seasons", json::array()}};
@@ -193,15 +190,12 @@ void PrintSeason(const json& s)
 
 int RunRun(const Args& args)
 {
-    if (!args.Value("--seed")) {
-        throw std::invalid_argument("--seed is required");
+    const long long seed = args.Seed();
+    const long long seasons = args.Number("--seasons", 1, kMaxSeasons);
+    if (seasons < 1) {
+        throw UsageError("--seasons must be 1 to " + std::to_string(kMaxSeasons));
     }
-    const long long seed = args.Int("--seed", 0);
-    const long long seasons = args.Int("--seasons", 1);
-    if (seasons < 1 || seasons > kMaxSeasons) {
-        throw std::invalid_argument("--seasons must be 1 to " + std::to_string(kMaxSeasons));
-    }
-    const json result = RunFranchise(seed, seasons, args.ValueOr("--user", ""));
+    const json result = RunFranchise(seed, seasons, args.Code("--user"));
     if (args.Flag("--json")) {
         std::printf("%s\n", result.dump(2).c_str());
         return 0;

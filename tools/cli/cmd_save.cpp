@@ -3,10 +3,14 @@
 //
 //   save --slot N --seed S [--user CODE] [--continue K]
 //                                          a new league in an empty slot, saved with its backup,
-//                                          then K steps of the hub's Continue
+//                                          then K steps of the hub's Continue (K at most 10000)
 //   load --slot N [--backup] [--json]      loads the slot (or its backup) and describes it
 //   list [--json]                          the five slots and their labels
 //   delete --slot N                        removes the slot's files and team keys
+//
+// save and delete write the folder and hold it for as long as they run: a
+// second copy of the game or the tool is refused. load and list only read it,
+// and work where nothing can be written.
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -21,19 +25,20 @@
 #include "league/franchise/season_driver.h"
 #include "tools/cli/cmd_save_summary.h"
 #include "tools/cli/command.h"
+#include "tools/cli/team_option.h"
 
 namespace pennantry::cli {
 
 namespace {
 
+// Longer runs are possible but say nothing more; this keeps a typo from saving for hours.
+constexpr long long kMaxContinue = 10000;
+
 int SlotOption(const Args& args)
 {
-    if (!args.Value("--slot")) {
-        throw std::invalid_argument("--slot is required (1 to 5)");
-    }
-    const long long slot = args.Int("--slot", 0);
-    if (slot < 1 || slot > kSaveSlotCount) {
-        throw std::invalid_argument("--slot must be 1 to 5, not " + std::to_string(slot));
+    const long long slot = args.RequiredNumber("--slot", kSaveSlotCount);
+    if (slot < 1) {
+        throw UsageError("--slot must be 1 to " + std::to_string(kSaveSlotCount) + ", not " + std::to_string(slot));
     }
     return static_cast<int>(slot);
 }
@@ -58,26 +63,20 @@ struct Saves {
 int RunSave(const Args& args)
 {
     const int slot = SlotOption(args);
-    if (!args.Value("--seed")) {
-        throw std::invalid_argument("--seed is required");
-    }
+    const long long seed = args.Seed();
+    const long long steps = args.Number("--continue", 0, kMaxContinue);
     Saves saves(args);
+    Pennantry& pny = saves.pny;
+    Team& team = TeamOrFirst(pny, "--user", args.Code("--user"));
+    // The folder is held from before the slot is found empty until the last save.
+    saves.system.OpenForWriting();
     if (const SlotInfo info = saves.Slot(slot); info.filled) {
         throw std::invalid_argument("slot " + std::to_string(slot) + " holds '" + info.label + "'; delete it first");
     }
-    Pennantry& pny = saves.pny;
-    const std::string user = args.ValueOr("--user", pny.teams.front()->ogLocCode);
-    if (pny.teamsDict.count(user) == 0) {
-        throw std::invalid_argument("--user: no team has the code '" + user + "' (see pennantry-cli teams)");
-    }
-    const long long steps = args.Int("--continue", 0);
-    if (steps < 0) {
-        throw std::invalid_argument("--continue must not be negative");
-    }
     pny.saveNumber = slot;
-    engine::SeedStreams(static_cast<uint64_t>(args.Int("--seed", 0)));
+    engine::SeedStreams(static_cast<uint64_t>(seed));
     // The franchise starts as league creation starts it: saved, then backed up.
-    CreateNewFranchise(pny, *pny.teamsDict.at(user));
+    CreateNewFranchise(pny, team);
     // Then the hub's Continue, as often as asked; the game saves as it goes.
     SeasonDriver driver(pny);
     for (long long i = 0; i < steps; ++i) {
@@ -86,6 +85,18 @@ int RunSave(const Args& args)
     std::printf("saved slot %d as %s in %s\n%s", slot, pny.currentSave.c_str(), engine::DataDir().c_str(),
                 SaveSummaryText(pny).c_str());
     return 0;
+}
+
+// Why the backup was loaded, for the player.
+std::string BackupNote(const SaveSystem::LoadResult& result)
+{
+    std::string note = "note: " + result.primaryProblem + "; its backup " + result.file + " was loaded instead\n";
+    if (!result.damagedKeptAs.empty()) {
+        note += result.damagedMoved ? "note: the damaged file is kept as " + result.damagedKeptAs + "\n"
+                                    : "note: the damaged file is kept; the league's next save moves it to " +
+                                          result.damagedKeptAs + "\n";
+    }
+    return note;
 }
 
 int RunLoad(const Args& args)
@@ -97,15 +108,19 @@ int RunLoad(const Args& args)
         throw std::invalid_argument("slot " + std::to_string(slot) + " is empty");
     }
     const bool backup = args.Flag("--backup");
-    const std::string file = backup ? BackupFileName(info.fileName) : info.fileName;
-    saves.system.LoadGame(saves.pny, std::to_string(slot), file);
+    const auto result =
+        saves.system.LoadGame(saves.pny, std::to_string(slot), backup ? BackupFileName(info.fileName) : info.fileName);
     if (args.Flag("--json")) {
-        nlohmann::ordered_json out = {{"slot", slot}, {"label", info.label}, {"file", file}};
+        nlohmann::ordered_json out = {{"slot", slot}, {"label", info.label}, {"file", result.file}};
+        if (result.fromBackup) {
+            out["primaryProblem"] = result.primaryProblem;
+            out["damagedKeptAs"] = result.damagedKeptAs;
+        }
         out["league"] = SaveSummaryJson(saves.pny);
         std::printf("%s\n", out.dump(2).c_str());
     } else {
-        std::printf("slot %d \"%s\" from %s\n%s", slot, info.label.c_str(), file.c_str(),
-                    SaveSummaryText(saves.pny).c_str());
+        std::printf("slot %d \"%s\" from %s\n%s%s", slot, info.label.c_str(), result.file.c_str(),
+                    result.fromBackup ? BackupNote(result).c_str() : "", SaveSummaryText(saves.pny).c_str());
     }
     return 0;
 }
@@ -138,6 +153,7 @@ int RunDelete(const Args& args)
 {
     const int slot = SlotOption(args);
     Saves saves(args);
+    saves.system.OpenForWriting();
     const SlotInfo info = saves.Slot(slot);
     if (!info.filled) {
         std::printf("slot %d is already empty\n", slot);

@@ -16,24 +16,12 @@
 #include "league/game/simulate_game.h"
 #include "league/views/box_score_view.h"
 #include "tools/cli/command.h"
+#include "tools/cli/team_option.h"
 #include "tools/cli/league_json.h"
 
 namespace pennantry::cli {
 
 namespace {
-
-Team& TeamOption(const Pennantry& pny, const Args& args, const std::string& option)
-{
-    const auto code = args.Value(option);
-    if (!code) {
-        throw std::invalid_argument(option + " is required");
-    }
-    auto it = pny.teamsDict.find(*code);
-    if (it == pny.teamsDict.end()) {
-        throw std::invalid_argument(option + ": no team has the code '" + *code + "' (see pennantry-cli teams)");
-    }
-    return *it->second;
-}
 
 void PrintLineScore(const BoxScore& box)
 {
@@ -104,26 +92,20 @@ nlohmann::ordered_json SideJson(const BoxScoreSide& side)
 
 int RunSimGame(const Args& args)
 {
-    if (!args.Value("--seed")) {
-        throw std::invalid_argument("--seed is required");
-    }
-    const long long seed = args.Int("--seed", 0);
-    if (seed < 0) {
-        throw std::invalid_argument("--seed must not be negative");
-    }
-    const long long innings = args.Int("--innings", 6);
+    const long long seed = args.Seed();
+    const long long innings = args.Number("--innings", 6, 9);
     if (innings != 6 && innings != 9) {
-        throw std::invalid_argument("--innings must be 6 or 9, not " + std::to_string(innings));
+        throw UsageError("--innings must be 6 or 9, not " + std::to_string(innings));
     }
 
     // The same league as new-league with this seed; nothing is kept on disk.
     GameSession session(std::make_unique<CountingSaveService>());
     Pennantry& pny = session.league();
     LoadLeagueFile(pny);
-    Team& home = TeamOption(pny, args, "--home");
-    Team& away = TeamOption(pny, args, "--away");
+    Team& home = TeamByCode(pny, "--home", args.Required("--home"));
+    Team& away = TeamByCode(pny, "--away", args.Required("--away"));
     if (&home == &away) {
-        throw std::invalid_argument("--home and --away must be two different teams");
+        throw UsageError("--home and --away must be two different teams");
     }
     pny.settings.Innings = static_cast<int>(innings);
     SetUserTeam(pny, *pny.teams.front());

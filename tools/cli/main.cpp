@@ -16,42 +16,6 @@ std::vector<Command>& Commands()
     return commands;
 }
 
-bool Args::Flag(const std::string& name) const { return std::find(args_.begin(), args_.end(), name) != args_.end(); }
-
-std::optional<std::string> Args::Value(const std::string& name) const
-{
-    for (size_t i = 0; i + 1 < args_.size(); ++i) {
-        if (args_[i] == name) {
-            return args_[i + 1];
-        }
-    }
-    return std::nullopt;
-}
-
-std::string Args::ValueOr(const std::string& name, const std::string& fallback) const
-{
-    return Value(name).value_or(fallback);
-}
-
-long long Args::Int(const std::string& name, long long fallback) const
-{
-    const auto text = Value(name);
-    if (!text) {
-        return fallback;
-    }
-    size_t used = 0;
-    long long value = 0;
-    try {
-        value = std::stoll(*text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text->size()) {
-        throw std::invalid_argument(name + " needs a whole number, not '" + *text + "'");
-    }
-    return value;
-}
-
 }  // namespace pennantry::cli
 
 namespace {
@@ -81,6 +45,10 @@ int main(int argc, char** argv)
         if (command.name == name) {
             try {
                 return command.run(pennantry::cli::Args({argv + 2, argv + argc}));
+            } catch (const pennantry::cli::UsageError& e) {
+                std::fprintf(stderr, "pennantry-cli %s: %s\nusage: pennantry-cli %s\n", name.c_str(), e.what(),
+                             command.usage.c_str());
+                return 2;
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "pennantry-cli %s: %s\n", name.c_str(), e.what());
                 return 1;

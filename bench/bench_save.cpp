@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/checksum.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -65,6 +66,18 @@ void BM_ReadLeagueText(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadLeagueText)->Unit(benchmark::kMillisecond);
+
+// The checksum a load compares before it reads the text.
+void BM_ChecksumLeagueText(benchmark::State& state)
+{
+    auto source = League();
+    const std::string text = source->league().GetSaveString();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::Checksum(text));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ChecksumLeagueText)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveGame(benchmark::State& state)
 {

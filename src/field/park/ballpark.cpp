@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace pennantry {
 
@@ -10,6 +11,24 @@ engine::Vec2 FieldDirection(float angleDegrees)
 {
     const float a = angleDegrees * std::numbers::pi_v<float> / 180.0f;
     return {std::sin(a), std::cos(a)};
+}
+
+engine::Vec2 Ballpark::PitchPosition(PitchType type, engine::Vec2 breakPoint, engine::Vec2 aim, float t) const
+{
+    const auto& path = pitchPaths[static_cast<size_t>(type)];
+    const float u = 1 - t;
+    if (type == PitchType::Fastball) {
+        return path[0] * u + aim * t;
+    }
+    return path[1] * (u * u) + breakPoint * (2 * t * u) + aim * (t * t);
+}
+
+const std::array<engine::Vec2, kBreakPointCount>& Ballpark::BreakPoints(PitchType type) const
+{
+    if (type == PitchType::Fastball) {
+        throw std::invalid_argument("a fastball has no break points");
+    }
+    return breakPoints[static_cast<size_t>(type) - 1];
 }
 
 std::vector<const FenceMark*> Ballpark::Markers() const

@@ -22,6 +22,49 @@ inline constexpr int kBallparkCount = 13;
 // could cross it unseen.
 inline constexpr float kMaxBallTravelPerStep = 10.5f * 2.0f / 60.0f;
 
+// The pitch types in the order the pitcher draws them (0 to 3).
+enum class PitchType { Fastball, ChangeUp, Slider, Slider2 };
+inline constexpr int kPitchTypeCount = 4;
+inline constexpr std::array<const char*, kPitchTypeCount> kPitchTypeLabels = {"FB", "CH", "SL", "SL2"};
+// Break points per breaking type, from movement 1-2 (the first) to 10 (the last).
+inline constexpr int kBreakPointCount = 7;
+
+// How fast each type flies, in path fractions per second: the pitcher's base
+// speeds (1.2, 0.99, 0.9, 0.9) with what velocity 1 (-0.1) and velocity 10
+// (+0.6) add. The plate's geometry is checked over these ranges.
+struct SpeedRange {
+    float slowest;
+    float fastest;
+};
+inline constexpr std::array<SpeedRange, kPitchTypeCount> kPitchSpeeds = {
+    {{1.1f, 1.8f}, {0.89f, 1.59f}, {0.8f, 1.5f}, {0.8f, 1.5f}}};
+
+// The batter's figure stands at this scale (mirrored for a left-hander), and
+// his bat's hitbox has this size in the figure's own units before the factors
+// of his rating (0.8 to 1.1), the difficulty (0.8 to 1.2) and the swing's
+// growth (up to 1.06^5 wide and 1.09^5 tall).
+inline constexpr float kBatterScale = 3;
+inline constexpr engine::Vec2 kHitboxBaseSize{0.025f, 0.007f};
+
+// Seconds into the pitcher's delivery: the runners may go, the ball leaves
+// the hand, the follow-through ends.
+struct PitchClip {
+    float lengthSeconds = 0;
+    float stealSeconds = 0;
+    float releaseSeconds = 0;
+    float idleSeconds = 0;
+};
+
+// Seconds into the batter's swing: the hitbox opens (the timing counts from
+// here), the swing has gone around, it has missed, it is over.
+struct SwingClip {
+    float lengthSeconds = 0;
+    float hitboxSeconds = 0;
+    float wentAroundSeconds = 0;
+    float missSeconds = 0;
+    float idleSeconds = 0;
+};
+
 // The fielders in the order the field's roles use.
 enum class FielderSpot { First, Second, Third, Shortstop, Left, Center, Right, Pitcher, Catcher };
 inline constexpr int kFielderCount = 9;
@@ -69,6 +112,23 @@ struct Ballpark {
     engine::Shape aimOutside;
     engine::Shape catcherBox;   // the catcher's trigger that takes the pitch
     engine::Shape hittingArea;  // where the bat can meet the ball
+    // The bat's hitbox centre in the batter's own units (mirrored with him).
+    engine::Vec2 hitboxOffset;
+    engine::Shape batGround;    // a thrown bat falling into it lies still
+
+    /* Pitches */
+    // By PitchType, the path's three points: the fastball flies straight from
+    // the first, the others curve from the second through the third, which
+    // each pitch moves to its break point.
+    std::array<std::array<engine::Vec2, 3>, kPitchTypeCount> pitchPaths;
+    // Change-up, slider, second slider.
+    std::array<std::array<engine::Vec2, kBreakPointCount>, kPitchTypeCount - 1> breakPoints;
+    PitchClip pitchClip;
+    SwingClip swingClip;
+
+    /* The ball */
+    float ballRadius = 0;    // the ball's trigger (pitches, catches, walls)
+    float shadowRadius = 0;  // its shadow's (lines, poles, zones)
 
     /* Fielders */
     std::array<engine::Vec2, kFielderCount> fielderStarts;  // by FielderSpot
@@ -102,6 +162,13 @@ struct Ballpark {
     std::array<engine::Shape, 2> poles;       // left, right
     std::vector<engine::Shape> outOfBounds;   // the stands along foul territory and the backstop
     std::vector<engine::Vec2> standsLine;     // their inner edge: left far end, behind home, right far end
+
+    // A pitch's place at flight fraction t (0 at release, 1 at the aim point,
+    // beyond 1 it flies on): the fastball straight, the others on the
+    // quadratic curve through `breakPoint`.
+    engine::Vec2 PitchPosition(PitchType type, engine::Vec2 breakPoint, engine::Vec2 aim, float t) const;
+    // The break points of a breaking type (not the fastball).
+    const std::array<engine::Vec2, kBreakPointCount>& BreakPoints(PitchType type) const;
 
     // The five home-run distance markers in the order LF, LCF, CF, RCF, RF.
     std::vector<const FenceMark*> Markers() const;

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "field/park/ballpark_plate_check.h"
+
 namespace pennantry {
 
 using engine::Shape;
@@ -295,6 +297,9 @@ std::vector<std::string> CheckBallpark(const Ballpark& park)
     c.Fielders();
     c.Diamond();
     c.Thickness();
+    for (const std::string& problem : CheckPlate(park)) {
+        c.Problem(problem);
+    }
     return c.Take();
 }
 

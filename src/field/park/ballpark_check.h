@@ -19,7 +19,9 @@ namespace pennantry {
 //  - every line, wall and pole is thicker than a ball's travel in one step;
 //  - the diamond's distances, the fence markers' feet, the fielders' and
 //    relay spots inside the park, and runners on their lead-offs touching
-//    their bases.
+//    their bases;
+//  - every pitch seen by the bat, the strike zone and the catcher as the
+//    game will see it, the clips' moments and the bat's ground (CheckPlate).
 // Returns one line per problem, each naming the park; empty when sound.
 std::vector<std::string> CheckBallpark(const Ballpark& park);
 

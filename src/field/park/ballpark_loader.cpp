@@ -1,5 +1,6 @@
 #include "field/park/ballpark_loader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -37,6 +38,10 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Keys()
         {"base_trigger", {}}, {"leadoff", {"1B", "2B", "3B"}},
         {"pitch_release", {}}, {"catcher_spot", {}}, {"batter_right", {}}, {"batter_left", {}},
         {"strike_zone", {}}, {"aim", {"strike", "inside", "outside"}}, {"catcher_box", {}}, {"hitting_area", {}},
+        {"hitbox_offset", {}}, {"bat_ground", {}}, {"ball_radius", {}}, {"shadow_radius", {}},
+        {"pitch_path", {"FB", "CH", "SL", "SL2"}}, {"pitch_break", {"CH", "SL", "SL2"}},
+        {"pitch_clip", {"length", "steal", "release", "idle"}},
+        {"swing_clip", {"length", "hitbox", "went_around", "miss", "idle"}},
         {"fielder", {"1B", "2B", "3B", "SS", "LF", "CF", "RF", "P", "C"}},
         {"relay", {"LF", "CF", "RF"}}, {"backup", {"1B", "3B", "home"}},
         {"fielder_trigger_radius", {}}, {"runner_trigger_radius", {}},
@@ -182,6 +187,38 @@ public:
         ExpectCount(e, 2);
         return {Number(e, 0), Number(e, 1)};
     }
+    // `count` points, each two numbers or the word "release" (the pitch's
+    // release point, which paths may start from).
+    template <size_t N>
+    std::array<Vec2, N> Points(const std::string& id, Vec2 release) const
+    {
+        const Entry& e = Require(id);
+        std::array<Vec2, N> out;
+        size_t w = 0;
+        for (size_t i = 0; i < N; ++i) {
+            if (w < e.words.size() && e.words[w] == "release") {
+                out[i] = release;
+                ++w;
+            } else {
+                out[i] = {Number(e, w), Number(e, w + 1)};
+                w += 2;
+            }
+        }
+        if (w != e.words.size()) {
+            Fail(&e, "'" + id + "' takes " + std::to_string(N) + " points (two numbers or 'release' each)");
+        }
+        return out;
+    }
+    // A moment of a clip: from 0 to the clip's length.
+    float ClipTime(const std::string& id, float length) const
+    {
+        const float t = Scalar(id, false);
+        if (!(t >= 0 && t <= length)) {
+            Fail(&Require(id), "'" + id + "' must lie within its clip, 0 to " + std::to_string(length) + " seconds");
+        }
+        return t;
+    }
+
     // "box cx cy w h [angle degrees]" or "circle cx cy r", moved by `origin`.
     Shape Area(const std::string& id, Vec2 origin = {}) const
     {
@@ -260,6 +297,28 @@ void ReadFence(const Reader& r, Ballpark& park)
     }
 }
 
+void ReadPitching(const Reader& r, Ballpark& park)
+{
+    for (int t = 0; t < kPitchTypeCount; ++t) {
+        park.pitchPaths[t] = r.Points<3>(std::string("pitch_path ") + kPitchTypeLabels[t], park.pitchRelease);
+    }
+    for (int t = 1; t < kPitchTypeCount; ++t) {
+        park.breakPoints[t - 1] =
+            r.Points<kBreakPointCount>(std::string("pitch_break ") + kPitchTypeLabels[t], park.pitchRelease);
+    }
+    PitchClip& pitch = park.pitchClip;
+    pitch.lengthSeconds = r.Scalar("pitch_clip length");
+    pitch.stealSeconds = r.ClipTime("pitch_clip steal", pitch.lengthSeconds);
+    pitch.releaseSeconds = r.ClipTime("pitch_clip release", pitch.lengthSeconds);
+    pitch.idleSeconds = r.ClipTime("pitch_clip idle", pitch.lengthSeconds);
+    SwingClip& swing = park.swingClip;
+    swing.lengthSeconds = r.Scalar("swing_clip length");
+    swing.hitboxSeconds = r.ClipTime("swing_clip hitbox", swing.lengthSeconds);
+    swing.wentAroundSeconds = r.ClipTime("swing_clip went_around", swing.lengthSeconds);
+    swing.missSeconds = r.ClipTime("swing_clip miss", swing.lengthSeconds);
+    swing.idleSeconds = r.ClipTime("swing_clip idle", swing.lengthSeconds);
+}
+
 BoundarySettings ReadBoundarySettings(const Reader& r)
 {
     BoundarySettings s;
@@ -323,6 +382,11 @@ Ballpark ParseBallpark(int number, std::string_view file, const std::vector<std:
     p.aimOutside = r.Area("aim outside");
     p.catcherBox = r.Area("catcher_box");
     p.hittingArea = r.Area("hitting_area");
+    p.hitboxOffset = r.Point("hitbox_offset");
+    p.batGround = r.Area("bat_ground");
+    p.ballRadius = r.Scalar("ball_radius");
+    p.shadowRadius = r.Scalar("shadow_radius");
+    ReadPitching(r, p);
 
     for (int f = 0; f < kFielderCount; ++f) {
         p.fielderStarts[f] = r.Point(std::string("fielder ") + kFielderLabels[f]);

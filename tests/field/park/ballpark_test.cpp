@@ -88,6 +88,26 @@ TEST(BallparkTest, ADistanceMarkerMeasuresItsOwnFeet)
     EXPECT_NEAR(park.FenceFeetAt(11.25f), 387.5f, 0.01f);
 }
 
+TEST(BallparkTest, APitchFliesFromTheReleaseToItsAimWhateverItsBreak)
+{
+    const Ballpark& park = GetBallpark(4);
+    const engine::Vec2 aim{0.05f, -4.1f};
+    for (int t = 0; t < kPitchTypeCount; ++t) {
+        const PitchType type = static_cast<PitchType>(t);
+        const engine::Vec2 bp = type == PitchType::Fastball ? engine::Vec2{} : park.BreakPoints(type)[6];
+        EXPECT_EQ(park.PitchPosition(type, bp, aim, 0), park.pitchRelease) << kPitchTypeLabels[t];
+        EXPECT_EQ(park.PitchPosition(type, bp, aim, 1), aim) << kPitchTypeLabels[t];
+    }
+    // The sliders break to either side of the straight line, the most at movement 10.
+    const engine::Vec2 straight = park.PitchPosition(PitchType::Fastball, {}, aim, 0.5f);
+    const auto& sl = park.BreakPoints(PitchType::Slider);
+    EXPECT_GT(park.PitchPosition(PitchType::Slider, sl[6], aim, 0.5f).x,
+              park.PitchPosition(PitchType::Slider, sl[0], aim, 0.5f).x);
+    EXPECT_GT(park.PitchPosition(PitchType::Slider, sl[0], aim, 0.5f).x, straight.x);
+    EXPECT_LT(park.PitchPosition(PitchType::Slider2, park.BreakPoints(PitchType::Slider2)[6], aim, 0.5f).x, straight.x);
+    EXPECT_THROW(park.BreakPoints(PitchType::Fastball), std::invalid_argument);
+}
+
 /* Reading */
 
 class BallparkParseTest : public ::testing::Test {
@@ -129,6 +149,11 @@ TEST_F(BallparkParseTest, ErrorsNameTheParkTheFileAndTheLine)
         {"fence - 50 400", "an angle from -45 to 45"},
         {"wall_section 10 -10 0.5", "from-angle to-angle thickness"},
         {"pole_radius -1", "'pole_radius' must be above 0"},
+        {"pitch_path FB release 0 -3", "'pitch_path' needs more numbers"},
+        {"pitch_path SL release release 0 -3 1", "takes 3 points"},
+        {"pitch_break SL2 0 0", "needs more numbers"},
+        {"swing_clip miss 0.9", "must lie within its clip"},
+        {"pitch_clip idle -0.1", "must lie within its clip"},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(With(park, c.line), common);
@@ -226,6 +251,22 @@ TEST(BallparkCheckTest, FindsEachKindOfFault)
          "lead-off of base 2 does not touch it"},
         {"a fielder in the stands", [](Ballpark& p) { p.fielderStarts[4] = {-9, 6}; },
          "LF's starting spot is not inside the park"},
+        {"a small ball", [](Ballpark& p) { p.ballRadius = 0.03f; }, "do not cover it"},
+        {"a small ball slips through the bat", [](Ballpark& p) { p.ballRadius = 0.03f; },
+         "passes through the bat's hitbox unseen"},
+        {"a ball aim beside the zone",
+         [](Ballpark& p) { p.aimInside = engine::Shape::Box({-0.2f, -4.08f}, {0.10f, 0.12f}); },
+         "aimed off the plate but touches the strike zone"},
+        {"a catcher's box above the zone",
+         [](Ballpark& p) { p.catcherBox = engine::Shape::Box({0, -3.9f}, {0.8f, 0.2f}); },
+         "taken by the catcher before it is seen in the strike zone"},
+        {"a swing that misses at once", [](Ballpark& p) { p.swingClip.missSeconds = 0.1f; },
+         "misses before its hitbox has grown five steps"},
+        {"a release after the delivery", [](Ballpark& p) { p.pitchClip.releaseSeconds = 0.95f; },
+         "delivery's moments are out of order"},
+        {"the bat's ground over the batter",
+         [](Ballpark& p) { p.batGround = engine::Shape::Box({0, -3.8f}, {1.4f, 0.1f}); },
+         "does not lie below the batter"},
     };
     for (const Case& c : cases) {
         Ballpark park = GetBallpark(1);

@@ -33,11 +33,7 @@ ColliderId AddStatic(PhysicsWorld& world, const Shape& s, Counter& listener)
     ColliderDef def;
     def.isStatic = true;
     def.listener = &listener;
-    if (s.GetKind() == Shape::Kind::Circle) {
-        def.shape = ColliderShape::Circle(s.Radius());
-    } else {
-        def.shape = ColliderShape::Box({s.HalfExtents().x * 2, s.HalfExtents().y * 2}, {}, s.AngleRadians());
-    }
+    def.shape = engine::LocalShapeOf(s);
     def.pose.position = s.Center();
     return world.CreateCollider(std::move(def));
 }

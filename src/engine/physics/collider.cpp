@@ -19,4 +19,12 @@ Shape PlaceShape(const ColliderShape& local, const Pose& pose)
     return Shape::Box(center, local.size.Scaled(pose.scale), angle);
 }
 
+ColliderShape LocalShapeOf(const Shape& placed)
+{
+    if (placed.GetKind() == Shape::Kind::Circle) {
+        return ColliderShape::Circle(placed.Radius());
+    }
+    return ColliderShape::Box(placed.HalfExtents() * 2.0f, {}, placed.AngleRadians());
+}
+
 }  // namespace engine

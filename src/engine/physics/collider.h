@@ -42,6 +42,9 @@ struct ColliderShape {
 
 // The shape placed by a pose.
 Shape PlaceShape(const ColliderShape& local, const Pose& pose);
+// The local shape of a placed one, for an owner standing at its centre,
+// unturned and unscaled (a field's fixed trigger).
+ColliderShape LocalShapeOf(const Shape& placed);
 
 class Collider;
 

@@ -1,6 +1,7 @@
 #include "league/game/player_game_stats.h"
 
 #include "league/player/player.h"
+#include "league/player/player_stats.h"
 
 namespace pennantry {
 
@@ -32,6 +33,32 @@ double PlayerGameStats::SumGameXP() const
         xp = K * PK_XP + BB * PBB_XP + SV * SV_XP + HR * HR_XP + InningsXP(outsRecorded);
     }
     return static_cast<double>(xp);
+}
+
+void AddGameToSeasonLine(Player& p, const PlayerGameStats& pgs, int year)
+{
+    if (p.myStats.empty()) {
+        p.AddStatline(PlayerStats(year));
+    }
+    PlayerStats& line = p.myStats.back();
+    line.Games += 1;
+    // Hits are the batter's own or those the pitcher allowed.
+    line.H += pgs.H;
+    line.doubles += pgs.doubles;
+    line.triples += pgs.triples;
+    line.HR += pgs.HR;
+    line.BB += pgs.BB;
+    line.K += pgs.K;
+    if (p.IsPitcher()) {
+        line.ER += pgs.ER;
+        line.SV += pgs.SV;
+        line.BS += pgs.BS;
+        line.outsRecorded += pgs.outsRecorded;
+    } else {
+        line.AB += pgs.AB;
+        line.SB += pgs.SB;
+        line.CS += pgs.CS;
+    }
 }
 
 }  // namespace pennantry

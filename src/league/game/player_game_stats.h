@@ -7,6 +7,8 @@
 
 namespace pennantry {
 
+class Player;
+
 // One player's line in the game being played or simulated, with the
 // experience the line is worth.
 struct PlayerGameStats {
@@ -59,5 +61,11 @@ struct PlayerGameStats {
     int ER = 0;
     int errors = 0;
 };
+
+// Adds a game to the player's current season line (the last of `myStats`;
+// one of `year` is made when he has none): one game, BB and K for everyone, then ER, SV, BS, H,
+// 2B, 3B, HR and outs for a pitcher, AB, H, 2B, 3B, HR, SB and CS for a
+// batter. RBI and errors stay out of the season line.
+void AddGameToSeasonLine(Player& p, const PlayerGameStats& pgs, int year);
 
 }  // namespace pennantry

@@ -210,33 +210,10 @@ void SimulateGame::SimHrDerby()
 
 void SimulateGame::SavePlayerStats(Player& p, const PlayerGameStats& pgs)
 {
-    // A player without a season line gets the current season's.
-    if (p.myStats.empty()) {
-        p.AddStatline(PlayerStats(franchiseManager != nullptr ? franchiseManager->year : 0));
-    }
-    const size_t index = p.myStats.size() - 1;
     if (!engine::LogQuiet()) {
-        engine::Log("index: " + std::to_string(index));
+        engine::Log("index: " + std::to_string(p.myStats.empty() ? 0 : p.myStats.size() - 1));
     }
-    PlayerStats& line = p.myStats[index];
-    line.Games += 1;
-    // Hits are the batter's own or those the pitcher allowed.
-    line.H += pgs.H;
-    line.doubles += pgs.doubles;
-    line.triples += pgs.triples;
-    line.HR += pgs.HR;
-    line.BB += pgs.BB;
-    line.K += pgs.K;
-    if (p.IsPitcher()) {
-        line.ER += pgs.ER;
-        line.SV += pgs.SV;
-        line.BS += pgs.BS;
-        line.outsRecorded += pgs.outsRecorded;
-    } else {
-        line.AB += pgs.AB;
-        line.SB += pgs.SB;
-        line.CS += pgs.CS;
-    }
+    AddGameToSeasonLine(p, pgs, franchiseManager != nullptr ? franchiseManager->year : 0);
 }
 
 /* halves */

@@ -9,6 +9,20 @@ std::string RecordText(int wins, int losses) { return std::to_string(wins) + "-"
 
 std::string FullName(const Player* p) { return p != nullptr ? p->fname + " " + p->lname : std::string(); }
 
+std::string Initial(const std::string& name)
+{
+    if (name.empty()) {
+        return {};
+    }
+    size_t n = 1;
+    while (n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) {
+        ++n;
+    }
+    return name.substr(0, n);
+}
+
+std::string ShortName(const Player* p) { return p != nullptr ? Initial(p->fname) + ". " + p->lname : std::string(); }
+
 std::string ShownCode(const Team* t) { return t != nullptr ? t->location_code : std::string(); }
 
 }  // namespace pennantry

@@ -13,6 +13,11 @@ class Team;
 std::string RecordText(int wins, int losses);
 // "First Last"; empty when there is no player.
 std::string FullName(const Player* p);
+// The first character of a name (a whole UTF-8 sequence); empty for no name.
+std::string Initial(const std::string& name);
+// The first name's initial, ". " and the last name: "J. Smith"; empty when
+// there is no player.
+std::string ShortName(const Player* p);
 // The code the league shows for a team: its editable `location_code`, not the
 // fixed key `ogLocCode`; empty when there is no team.
 std::string ShownCode(const Team* t);

@@ -5,9 +5,11 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "league/economy/team_meters.h"
 #include "league/franchise/franchise_manager.h"
 #include "league/core/pennantry.h"
 #include "league/team/team.h"
+#include "league/views/view_text.h"
 
 namespace pennantry {
 namespace {
@@ -26,30 +28,13 @@ void SetFill(engine::Image* image, const char* field, float value)
     }
     image->SetFillAmount(value);
 }
-
-// The first character of a name (a whole UTF-8 sequence), empty for no name.
-std::string Initial(const std::string& name)
-{
-    if (name.empty()) {
-        return {};
-    }
-    size_t n = 1;
-    while (n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) {
-        ++n;
-    }
-    return name.substr(0, n);
-}
 }  // namespace
 
 void LoadTeamInfo::Awake() { Instance.Publish(this); }
 
 void LoadTeamInfo::Start()
 {
-    Team& team = UserTeam(pny);
-    team.UpdateSalary();
-    team.morale.CaclulateTeamMorale();
-    team.fanbase.CalculateFanbaseSupport();
-    team.owner.CalculateOwnerSupport();
+    RecomputeTeamMeters(UserTeam(pny));
     ReloadTeamInfo();
 }
 

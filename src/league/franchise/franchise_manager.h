@@ -118,6 +118,10 @@ public:
     int year = 2048;
     // Game day, 0 to 20.
     int currentDay = 0;
+    // The between-games card may still pay its reward: opened by each
+    // post-game's day step, closed once the card is answered (event_reward.h);
+    // not saved.
+    bool eventRewardOpen = false;
 
 private:
     void RunEntryActions(FranchiseState newState);

@@ -1,12 +1,17 @@
 #include "league/franchise/season_driver.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "league/season/awards_manager.h"
 #include "league/generation/create_team_players.h"
 #include "league/generation/new_league.h"
+#include "league/franchise/event_reward.h"
 #include "league/franchise/offseason_draft.h"
+#include "league/franchise/post_game.h"
+#include "league/franchise/todays_game.h"
 #include "league/core/pennantry.h"
 #include "league/player/player_list.h"
 #include "league/save/save_service.h"
@@ -109,64 +114,36 @@ void SeasonDriver::RunSeason()
 
 void SeasonDriver::PlayUserGame()
 {
-    auto& fm = pny_.franchiseManager;
-    Team* home = nullptr;
-    Team* away = nullptr;
-    if (fm.state == State::regularSeason) {
-        const auto& games = pny_.schedule.User_Schedule;
-        if (fm.currentDay < 0 || fm.currentDay >= static_cast<int>(games.size())) {
-            throw std::out_of_range("the user's schedule has no game on day " + std::to_string(fm.currentDay + 1));
-        }
-        home = games[static_cast<size_t>(fm.currentDay)][Schedule::home_index];
-        away = games[static_cast<size_t>(fm.currentDay)][Schedule::away_index];
-    } else if (fm.state == State::postSeason) {
-        const auto pairing = pny_.playoffs.GetCurrentGameOpponent(pny_.userTeam);
-        if (pairing.size() < 2) {
-            throw std::logic_error("the user team has no game in the current post-season round");
-        }
-        home = pairing[0]->team;
-        away = pairing[1]->team;
-    } else {
-        throw std::logic_error("no game of the user team in state " + std::string(FranchiseManager::StateName(fm.state)));
+    const auto& fm = pny_.franchiseManager;
+    const std::optional<TodaysGame> game = TodaysUserGame(pny_);
+    if (!game) {
+        throw std::logic_error("no game of the user team on day " + std::to_string(fm.currentDay + 1) + " in state " +
+                               std::string(FranchiseManager::StateName(fm.state)));
     }
     auto& simulator = pny_.Simulator();
-    simulator.home = home;
-    simulator.away = away;
-    pny_.matchup.homeTeam = home;
-    pny_.matchup.awayTeam = away;
+    simulator.home = game->home;
+    simulator.away = game->away;
+    pny_.matchup.homeTeam = game->home;
+    pny_.matchup.awayTeam = game->away;
     simulator.SimulateUserFullGame();
 }
 
 void SeasonDriver::PostGame()
 {
-    auto& fm = pny_.franchiseManager;
-    // The post-game scene's team bars recompute the meters as it opens.
-    postgame::RecomputeUserMeters(pny_);
-    const bool eliminated = postgame::UpdateTeamRecords(pny_);
-    postgame::PayBytesReward(pny_);
-    pny_.GM.gameResults.push_back(postgame::GameResultLine(pny_));
-    pny_.achievements.CheckAchievementUnlocked(false);
-    if (!pny_.achievements.achievementsUnlocked.empty()) {
-        pny_.achievements.ResetAchievementsCompleted();  // listed on the achievements pane
-    }
-    for (const PlayerPtr& p : postgame::GiveGameExperience(pny_)) {
-        postgame::AutoLevelUp(*p);
-    }
-
-    if (fm.state == State::postSeason && eliminated) {
-        pny_.playoffs.SimulateRemainingPlayoffs();
-        fm.UpdateFranchiseState(State::offSeason);
-        fm.substate = SubState::championship;
-        // The elimination notice's button advances the day.
-        fm.AdvanceDay();
-    } else {
-        if (fm.state == State::postSeason) {
-            pny_.playoffs.SimulateCurrentRound();
+    pennantry::PostGame post(pny_);
+    post.Start();
+    post.LoadPostGameResults();
+    for (const PlayerPtr& p : post.PlayersToLevelUp()) {
+        const LevelUpCard card = post.FillPlayerInfoCard(*p);
+        const auto first = std::find(card.ratingUsable.begin(), card.ratingUsable.end(), true);
+        if (first != card.ratingUsable.end()) {
+            post.PointSpent(*p, static_cast<int>(first - card.ratingUsable.begin()) + 1);
         }
-        fm.AdvanceDay();
     }
-    // The event card's Continue keeps a copy of the save just written.
-    SaveService::Current().CreateBackupFile(pny_);
+    if (post.PostGameComplete().eliminationNotice) {
+        post.EliminationContinue();
+    }
+    LeaveEventCard(pny_);
 }
 
 bool SeasonDriver::StepOffseason()

@@ -48,9 +48,9 @@ public:
     // (regular season: the user's schedule; post-season: the bracket), then
     // Simulate.
     void PlayUserGame();
-    // The post-game screen after a simulated game: records, Bytes, result
-    // line, milestones, experience and level-ups, then its completion (the
-    // post-season's other games, the day step) and the event card's backup.
+    // The post-game screen after a simulated game (PostGame: records, Bytes,
+    // result line, milestones, experience, each level-up card's first rating
+    // that can rise, then its completion), and the event card's backup.
     void PostGame();
     // One Continue of the offseason screen; false outside its steps.
     bool StepOffseason();
@@ -65,32 +65,6 @@ private:
     Pennantry& pny_;
     Options options_;
 };
-
-// The post-game bookkeeping of the user team's game, piece by piece.
-namespace postgame {
-
-// The user team won the game in the game record.
-bool UserWon(const Pennantry& pny);
-// Manager record, team records of a played game, the bracket and the
-// champion, and the offseason after a final. True when the user team has
-// just lost a post-season game (eliminated).
-bool UpdateTeamRecords(Pennantry& pny);
-// The user team's meters as the team bars recompute them when a screen opens.
-void RecomputeUserMeters(Pennantry& pny);
-// The game's Bytes: morale multiplier x 128 x fan multiplier, truncated; paid.
-int PayBytesReward(Pennantry& pny);
-// "v XYZ 5-3 D2 9i*": opponent, home-first score, difficulty, innings, "*" when simulated.
-std::string GameResultLine(const Pennantry& pny);
-// Experience of the game's lines for the lineup and the pitchers who pitched;
-// in a played game also the season lines. Returns the players who reached
-// their next level, in the order found.
-std::vector<PlayerPtr> GiveGameExperience(Pennantry& pny);
-// The level-up card with the first rating that is below its potential chosen
-// (pitchers: velo, movement, control, stamina; others: hit, power, speed,
-// defense); false when none can rise, and then nothing is spent.
-bool AutoLevelUp(Player& p);
-
-}  // namespace postgame
 
 // The offseason's re-signing price of a pending free agent, by value grade.
 int OffseasonResignCost(int fv);

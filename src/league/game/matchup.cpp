@@ -33,6 +33,7 @@ void Matchup::NewLineScore()
 void Matchup::Init(int index)
 {
     cpuGame = false;
+    consumed = false;
     derby = false;
     saveOpportunity = false;
     NewLineScore();
@@ -51,6 +52,7 @@ void Matchup::SimInit(Team* h, Team* a, int spIndex)
 {
     derby = false;
     cpuGame = true;
+    consumed = false;
     homeTeam = h;
     awayTeam = a;
     saveOpportunity = false;

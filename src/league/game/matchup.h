@@ -85,6 +85,9 @@ public:
     Team* cpuTeam = nullptr;
     // Set for a simulated game, clear for a played one.
     bool cpuGame = false;
+    // The post-game of this record has run (league/franchise/post_game.h),
+    // so entering it again records nothing twice; a new game clears it.
+    bool consumed = false;
     int homelineupIndex = 0;
     int awaylineupIndex = 0;
     PlayerGameStatsMap PlayerStats;

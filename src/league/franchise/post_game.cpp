@@ -1,0 +1,207 @@
+// The post-game's start and its completion: the records, the reward, the
+// result line and the milestones, then the post-season's games and the day step.
+#include "league/franchise/post_game.h"
+
+#include "league/core/pennantry.h"
+#include "league/economy/team_meters.h"
+#include "league/franchise/event_reward.h"
+
+namespace pennantry {
+
+namespace {
+
+using State = FranchiseManager::FranchiseState;
+using SubState = FranchiseManager::FranchiseSubState;
+
+Team* Winner(const Matchup& m) { return m.homeRuns > m.awayRuns ? m.homeTeam : m.awayTeam; }
+Team* Loser(const Matchup& m) { return m.homeRuns > m.awayRuns ? m.awayTeam : m.homeTeam; }
+
+}  // namespace
+
+PostGame::PostGame(Pennantry& pny) : pny_(pny) {}
+
+/* the screen's start */
+
+PostGameStart PostGame::Start()
+{
+    if (!Open()) {
+        return {};
+    }
+    // The team bars recompute the meters as the scene opens; done here as well
+    // so that the reward reads them whatever order the scene's parts start in.
+    RecomputeTeamMeters(*pny_.userTeam);
+    PostGameStart start;
+    start.recorded = true;
+    UpdateTeamRecords();
+    start.lineScore = LoadBoxscore();
+    start.reward = CalculateBytesReward();
+    start.resultLine = SetGmGameResults();
+    start.achievements = CheckAchievements();
+    for (const auto& [title, bytes] : start.achievements) {
+        start.achievementBytes += bytes;
+    }
+    return start;
+}
+
+bool PostGame::Open()
+{
+    if (recording_) {
+        return true;
+    }
+    Matchup& m = pny_.matchup;
+    const Team* user = pny_.userTeam;
+    const bool userGame = user != nullptr && m.homeTeam != nullptr && m.awayTeam != nullptr &&
+                          (m.homeTeam == user || m.awayTeam == user);
+    if (!userGame || m.consumed) {
+        return false;
+    }
+    m.consumed = true;
+    recording_ = true;
+    eliminated_ = false;
+    return true;
+}
+
+void PostGame::UpdateTeamRecords()
+{
+    if (!recording_) {
+        return;
+    }
+    auto& fm = pny_.franchiseManager;
+    const Matchup& m = pny_.matchup;
+    const bool inPostSeason = fm.state == State::postSeason;
+    const bool finals = inPostSeason && pny_.playoffs.round == Round::finals;
+    if (finals) {
+        pny_.playoffs.SetChampion(Winner(m));
+    }
+    if (m.cpuGame) {
+        // The simulator has recorded the teams' wins and losses already.
+        pny_.GM.simmedGames += 1;
+    } else {
+        Winner(m)->wins += 1;
+        Loser(m)->losses += 1;
+    }
+    if (UserWon(pny_)) {
+        pny_.GM.wins += 1;
+        if (inPostSeason) {
+            WonPlayoffGame();
+            if (finals) {
+                pny_.achievements.WonChampionship();
+            }
+        }
+    } else {
+        pny_.GM.losses += 1;
+        if (inPostSeason) {
+            LostPlayoffGame();
+        }
+    }
+    if (finals) {
+        EnterOffseason();
+    }
+}
+
+void PostGame::WonPlayoffGame()
+{
+    eliminated_ = false;
+    pny_.achievements.WonPlayoffGame();
+    MarkPairing(true);
+}
+
+void PostGame::LostPlayoffGame()
+{
+    eliminated_ = true;
+    MarkPairing(false);
+}
+
+void PostGame::MarkPairing(bool userAlive)
+{
+    for (const auto& entry : pny_.playoffs.GetCurrentGameOpponent(pny_.userTeam)) {
+        if (entry != nullptr) {
+            entry->alive = (entry->team == pny_.userTeam) == userAlive;
+        }
+    }
+}
+
+void PostGame::EnterOffseason()
+{
+    auto& fm = pny_.franchiseManager;
+    fm.UpdateFranchiseState(State::offSeason);
+    fm.substate = SubState::championship;
+}
+
+PostGameLineScore PostGame::LoadBoxscore() const { return ReadLineScore(pny_.matchup); }
+
+BytesReward PostGame::CalculateBytesReward()
+{
+    if (!recording_) {
+        return {};
+    }
+    const Team& user = *pny_.userTeam;
+    BytesReward reward = BytesRewardFor(user.morale.byteMult, user.fanbase.byteMult);
+    pny_.bytes.AddBytes(reward.bytes);
+    return reward;
+}
+
+std::string PostGame::SetGmGameResults()
+{
+    if (!recording_) {
+        return {};
+    }
+    std::string line = GameResultLine(pny_);
+    pny_.GM.gameResults.push_back(line);
+    return line;
+}
+
+std::vector<std::pair<std::string, int>> PostGame::CheckAchievements()
+{
+    if (!recording_) {
+        return {};
+    }
+    auto& achievements = pny_.achievements;
+    achievements.CheckAchievementUnlocked(false);
+    std::vector<std::pair<std::string, int>> unlocked = achievements.achievementsUnlocked;
+    if (!unlocked.empty()) {
+        achievements.ResetAchievementsCompleted();
+    }
+    return unlocked;
+}
+
+/* completion */
+
+PostGameCompletion PostGame::PostGameComplete()
+{
+    if (!recording_ || completed_) {
+        return {};
+    }
+    LoadPostGameResults();
+    completed_ = true;
+    auto& fm = pny_.franchiseManager;
+    // After a final the state is offSeason already: neither branch applies.
+    if (fm.state == State::postSeason && eliminated_) {
+        pny_.playoffs.SimulateRemainingPlayoffs();
+        EnterOffseason();
+        awaitingElimination_ = true;
+        return {.eliminationNotice = true};
+    }
+    if (fm.state == State::postSeason) {
+        pny_.playoffs.SimulateCurrentRound();
+    }
+    EndDay();
+    return {};
+}
+
+void PostGame::EliminationContinue()
+{
+    if (!awaitingElimination_) {
+        return;
+    }
+    awaitingElimination_ = false;
+    EndDay();
+}
+
+void PostGame::EndDay()
+{
+    pny_.franchiseManager.AdvanceDay();
+    OpenEventReward(pny_);
+}
+
+}  // namespace pennantry

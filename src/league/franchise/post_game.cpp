@@ -24,7 +24,8 @@ PostGame::PostGame(Pennantry& pny) : pny_(pny) {}
 
 PostGameStart PostGame::Start()
 {
-    if (!Open()) {
+    // A second start of the same post-game has nothing new to record either.
+    if (recording_ || !Open()) {
         return {};
     }
     // The team bars recompute the meters as the scene opens; done here as well
@@ -61,9 +62,19 @@ bool PostGame::Open()
     return true;
 }
 
+bool PostGame::RunsNow(Step step)
+{
+    bool& run = stepsRun_[static_cast<size_t>(step)];
+    if (!recording_ || run) {
+        return false;
+    }
+    run = true;
+    return true;
+}
+
 void PostGame::UpdateTeamRecords()
 {
-    if (!recording_) {
+    if (!RunsNow(Step::records)) {
         return;
     }
     auto& fm = pny_.franchiseManager;
@@ -132,7 +143,7 @@ PostGameLineScore PostGame::LoadBoxscore() const { return ReadLineScore(pny_.mat
 
 BytesReward PostGame::CalculateBytesReward()
 {
-    if (!recording_) {
+    if (!RunsNow(Step::reward)) {
         return {};
     }
     const Team& user = *pny_.userTeam;
@@ -143,7 +154,7 @@ BytesReward PostGame::CalculateBytesReward()
 
 std::string PostGame::SetGmGameResults()
 {
-    if (!recording_) {
+    if (!RunsNow(Step::resultLine)) {
         return {};
     }
     std::string line = GameResultLine(pny_);
@@ -153,7 +164,7 @@ std::string PostGame::SetGmGameResults()
 
 std::vector<std::pair<std::string, int>> PostGame::CheckAchievements()
 {
-    if (!recording_) {
+    if (!RunsNow(Step::achievements)) {
         return {};
     }
     auto& achievements = pny_.achievements;

@@ -103,7 +103,7 @@ public:
 
     /* the screen's start */
     // The whole start sequence: Open, the user team's meters as its bars
-    // recompute them, then the steps below in order.
+    // recompute them, then the steps below in order. Once per post-game.
     PostGameStart Start();
     // True when the game record holds an unconsumed game of the user team,
     // which is then marked consumed and recorded by this post-game.
@@ -150,6 +150,10 @@ public:
     bool recording() const { return recording_; }
 
 private:
+    // The start's steps that change the league.
+    enum class Step { records, reward, resultLine, achievements };
+    // True once per step, and only while recording: the step may run.
+    bool RunsNow(Step step);
     void WonPlayoffGame();
     void LostPlayoffGame();
     // The user's result in the current pairing: his entry alive or out, the opponent's the other way.
@@ -160,6 +164,7 @@ private:
 
     Pennantry& pny_;
     bool recording_ = false;
+    std::array<bool, 4> stepsRun_{};
     bool eliminated_ = false;
     bool resultsLoaded_ = false;
     bool completed_ = false;

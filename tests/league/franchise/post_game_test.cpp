@@ -136,6 +136,16 @@ TEST_F(PostGameTest, TheRewardTheLineAndTheMilestonesArePaidOnceEvenWhenThePostG
     const GeneralManager gm = league.pny.GM;
     const int bytes = league.pny.bytes.bytes;
     const int wins = user->wins;
+    // The same post-game asked again.
+    EXPECT_FALSE(post.Start().recorded);
+    post.UpdateTeamRecords();
+    EXPECT_EQ(post.CalculateBytesReward().bytes, 0);
+    EXPECT_TRUE(post.SetGmGameResults().empty());
+    EXPECT_TRUE(post.CheckAchievements().empty());
+    EXPECT_EQ(league.pny.bytes.bytes, bytes);
+    EXPECT_EQ(league.pny.GM.gameResults, gm.gameResults);
+    EXPECT_EQ(league.pny.GM.wins, gm.wins);
+    EXPECT_EQ(user->wins, wins);
     auto enterAgain = [&](int day) {
         PostGame again(league.pny);
         EXPECT_FALSE(again.Start().recorded);

@@ -8,12 +8,11 @@
 #include <stdexcept>
 
 #include "engine/backend/fonts.h"
+#include "engine/core/color.h"
 #include "engine/gfx/resample.h"
 
 namespace engine {
 namespace {
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
 SDL_FRect ToSdl(const Rect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 }  // namespace
 
@@ -165,8 +164,8 @@ void SdlPainter::DrawSprite(const DrawCommand& cmd)
     SDL_Texture* tex = slot->texture;
     const int texW = fullW > 0 ? fullW : s.width;
     const int texH = fullH > 0 ? fullH : s.height;
-    SDL_SetTextureColorMod(tex, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
-    SDL_SetTextureAlphaMod(tex, Byte(cmd.color.a));
+    SDL_SetTextureColorMod(tex, ChannelToByte(cmd.color.r), ChannelToByte(cmd.color.g), ChannelToByte(cmd.color.b));
+    SDL_SetTextureAlphaMod(tex, ChannelToByte(cmd.color.a));
     const int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
     if (s.border > 0 && full && flip == 0) {
         // Nine slices: the corners keep their pixel size, edges and middle stretch.
@@ -283,15 +282,15 @@ void SdlPainter::DrawText(const DrawCommand& cmd)
     } else if (cmd.valign == TextVAlign::Bottom) {
         y += cmd.dest.h - h;
     }
-    SDL_SetTextureColorMod(t->texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
-    SDL_SetTextureAlphaMod(t->texture, Byte(cmd.color.a));
+    SDL_SetTextureColorMod(t->texture, ChannelToByte(cmd.color.r), ChannelToByte(cmd.color.g), ChannelToByte(cmd.color.b));
+    SDL_SetTextureAlphaMod(t->texture, ChannelToByte(cmd.color.a));
     const SDL_FRect dst{std::round(x), std::round(y), w, h};
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
 }
 
 void SdlPainter::DrawLine(const DrawCommand& cmd)
 {
-    const SDL_Color c{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), Byte(cmd.color.a)};
+    const SDL_Color c{ChannelToByte(cmd.color.r), ChannelToByte(cmd.color.g), ChannelToByte(cmd.color.b), ChannelToByte(cmd.color.a)};
     const float half = std::max(0.5f, cmd.width / 2);
     std::vector<SDL_Vertex> v;
     auto quad = [&](Point2 a, Point2 b) {
@@ -362,13 +361,13 @@ void SdlPainter::Paint(const DrawList& list, Color background)
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ChannelToByte(background.r), ChannelToByte(background.g), ChannelToByte(background.b), 255);
     SDL_RenderClear(renderer_);
     for (const DrawCommand& cmd : list.commands()) {
         switch (cmd.kind) {
         case DrawCommand::Kind::Rect: {
             SDL_SetRenderDrawBlendMode(renderer_, cmd.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), Byte(cmd.color.a));
+            SDL_SetRenderDrawColor(renderer_, ChannelToByte(cmd.color.r), ChannelToByte(cmd.color.g), ChannelToByte(cmd.color.b), ChannelToByte(cmd.color.a));
             const SDL_FRect r = ToSdl(cmd.dest);
             SDL_RenderFillRectF(renderer_, &r);
         } break;

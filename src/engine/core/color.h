@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -28,5 +29,24 @@ struct Color {
     }
     friend bool operator==(const Color&, const Color&) = default;
 };
+
+// A channel as a byte: clamped to 0..1, times 255, and a half rounded to the
+// even neighbour (0.5 gives 127.5, stored as 128); NaN gives 0.
+inline uint8_t ChannelToByte(float channel)
+{
+    if (!(channel > 0)) {
+        return 0;
+    }
+    const float scaled = (channel < 1 ? channel : 1.0f) * 255.0f;
+    const float below = std::floor(scaled);
+    const float rest = scaled - below;
+    const bool up = rest > 0.5f || (rest == 0.5f && std::fmod(below, 2.0f) != 0);
+    return static_cast<uint8_t>(below + (up ? 1.0f : 0.0f));
+}
+
+inline Color32 ToColor32(Color c)
+{
+    return {ChannelToByte(c.r), ChannelToByte(c.g), ChannelToByte(c.b), ChannelToByte(c.a)};
+}
 
 }  // namespace engine

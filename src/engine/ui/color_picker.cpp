@@ -16,8 +16,7 @@ constexpr float kHueWidth = 40;
 
 Rgba ToRgba(Color c)
 {
-    auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    return {b(c.r), b(c.g), b(c.b), 255};
+    return {ChannelToByte(c.r), ChannelToByte(c.g), ChannelToByte(c.b), 255};
 }
 }  // namespace
 

@@ -68,6 +68,21 @@ void Node::SetAsFirstSibling()
     std::rotate(s.begin(), it, it + 1);
 }
 
+size_t Node::IndexInParent() const
+{
+    if (parent_ == nullptr) {
+        return 0;
+    }
+    size_t index = 0;
+    for (const auto& sibling : parent_->children_) {
+        if (sibling.get() == this) {
+            break;
+        }
+        index += sibling->destroyRequested_ ? 0 : 1;
+    }
+    return index;
+}
+
 Node* Node::Find(std::string_view path) const
 {
     const Node* at = this;
@@ -80,7 +95,7 @@ Node* Node::Find(std::string_view path) const
         }
         const Node* next = nullptr;
         for (const auto& child : at->children_) {
-            if (child->name_ == part) {
+            if (child->name_ == part && !child->destroyRequested_) {
                 next = child.get();
                 break;
             }

@@ -36,12 +36,17 @@ public:
     size_t ChildCount() const { return children_.size(); }
     Node& Child(size_t i) const { return *children_.at(i); }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    // The place among the siblings that are not being destroyed (a row list
+    // rebuilt inside one handler counts only its new rows); 0 for a root.
+    size_t IndexInParent() const;
     // Draw order among siblings: the last child is drawn on top.
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
     /* LOOKUP */
     // Walks a "/"-separated path of child names; null at the first miss.
+    // Nodes being destroyed this frame are passed over, so a name reused by a
+    // rebuild inside one handler finds the new node.
     Node* Find(std::string_view path) const;
     // As Find, but a miss throws std::runtime_error naming the path and this node.
     Node& Require(std::string_view path) const;

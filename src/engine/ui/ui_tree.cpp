@@ -21,7 +21,7 @@ void Roots(const App& app, bool canvases, std::vector<Node*>& out)
 
 void Visit(Node& node, Rect clip, const std::function<void(Node&, const Rect&)>& visit)
 {
-    if (!node.activeSelf()) {
+    if (!node.activeSelf() || node.destroyed()) {
         return;
     }
     visit(node, clip);

@@ -15,8 +15,8 @@ class Node;
 std::vector<Node*> CanvasRoots(const App& app);
 std::vector<Node*> WorldRoots(const App& app);
 
-// Visits every shown node under the canvases in drawing order (parents
-// before children), with the clip its masks give it.
+// Visits every shown node under the canvases that is not being destroyed,
+// in drawing order (parents before children), with the clip its masks give it.
 void ForEachUiNode(const App& app, const std::function<void(Node&, const Rect& clip)>& visit);
 
 }  // namespace engine

@@ -171,7 +171,7 @@ TEST(Lifecycle, AnUnloadedSceneHearsNothingTheNextSceneAnnouncesAsItWakes)
     EXPECT_EQ(log, (Log{"x.Update"}));
 }
 
-TEST(Lifecycle, DestroyLandsAtTheEndOfTheFrame)
+TEST(Lifecycle, DestroyLandsAtTheEndOfTheFrameWhileLookupsPassTheNodeOverAtOnce)
 {
     engine::App app;
     Log log;
@@ -179,17 +179,22 @@ TEST(Lifecycle, DestroyLandsAtTheEndOfTheFrame)
     victim->AddComponent<Recorder>(log, "v");
     struct Killer : engine::Component {
         engine::Node* target = nullptr;
-        bool foundAfterDestroy = false;
+        Log* log = nullptr;
+        bool foundAfterDestroy = true;
+        size_t destroysInFrame = 0;
         void Update() override
         {
             engine::Destroy(*target);
             foundAfterDestroy = node().app().Find("victim") != nullptr;
+            destroysInFrame = Only(*log, "OnDestroy").size();
         }
     };
     auto* killer = app.scene().Add("killer")->AddComponent<Killer>();
     killer->target = victim;
+    killer->log = &log;
     app.RunFrame();
-    EXPECT_TRUE(killer->foundAfterDestroy);
+    EXPECT_FALSE(killer->foundAfterDestroy);
+    EXPECT_EQ(killer->destroysInFrame, 0u);
     EXPECT_EQ(app.Find("victim"), nullptr);
     EXPECT_EQ(Only(log, "OnDestroy"), (Log{"v.OnDestroy"}));
 }

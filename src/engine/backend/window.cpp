@@ -27,7 +27,7 @@ constexpr int kMaxFramesPerTick = 5;
 
 void Queue(App& app, InputEvent::Kind kind, float x, float y)
 {
-    app.QueueInput(InputEvent{kind, {x, y}, {}, nullptr});
+    app.QueueInput(InputEvent{kind, {x, y}, {}});
 }
 
 // Hands SDL's events to the app; false once the window should close.
@@ -55,7 +55,7 @@ bool Pump(App& app)
             Queue(app, InputEvent::Kind::Scroll, 0, static_cast<float>(e.wheel.y) * 40.0f);
             break;
         case SDL_TEXTINPUT:
-            app.QueueInput(InputEvent{InputEvent::Kind::Text, {}, e.text.text, nullptr});
+            app.QueueInput(InputEvent{InputEvent::Kind::Text, {}, e.text.text});
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_BACKSPACE) {
@@ -64,6 +64,8 @@ bool Pump(App& app)
                 Queue(app, InputEvent::Kind::Submit, 0, 0);
             } else if (e.key.keysym.sym == SDLK_ESCAPE) {
                 Queue(app, InputEvent::Kind::Cancel, 0, 0);
+            } else if (e.key.keysym.sym == SDLK_TAB) {
+                Queue(app, InputEvent::Kind::FocusNext, 0, 0);
             }
             break;
         case SDL_WINDOWEVENT:

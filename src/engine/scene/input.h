@@ -6,18 +6,16 @@
 
 namespace engine {
 
-class Node;
-
 // One input event as a backend or the test driver queues it; the app hands
 // the events of a frame to its systems in the input phase, in arrival order.
-// Touch and mouse are the same pointer; positions are canvas pixels.
+// Touch and mouse are the same pointer; positions are canvas pixels, and
+// every pointer event finds its widget by hit-testing, for tests too.
+// Keys: Backspace, Enter (Submit), Escape (Cancel) and Tab (FocusNext).
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, Scroll, Text, Backspace, Submit, Cancel };
+    enum class Kind { PointerDown, PointerUp, PointerMove, Scroll, Text, Backspace, Submit, Cancel, FocusNext };
     Kind kind = Kind::PointerMove;
     Point2 position;  // for Kind::Scroll, the wheel movement in canvas pixels
     std::string text;  // UTF-8, for Kind::Text
-    // Pointer events aimed at one widget (the test driver), not hit-tested.
-    Node* target = nullptr;
 };
 
 // The pointer as game code polls it (the batter's swing, the signing pad).

@@ -11,10 +11,12 @@
 
 namespace engine {
 
-// A one-line text input. A click focuses it (the UI system then sends it the
-// keyboard); typing changes the text and calls `onValueChanged`; Enter, a
-// click elsewhere or EndEdit() calls `onEndEdit`. When empty it shows the
-// placeholder. Put an Image on the same node for its background.
+// A one-line text input. A click or Tab focuses it (the UI system then sends
+// it the keyboard); typing changes the text and calls `onValueChanged`;
+// Enter, Tab, a click elsewhere or EndEdit() calls `onEndEdit`, and Escape
+// does too after putting back the text the field had when it gained the
+// focus. When empty it shows the placeholder. Put an Image on the same node
+// for its background.
 class InputField : public Component, public Drawable {
 public:
     std::string placeholder;
@@ -50,6 +52,8 @@ private:
     std::string Filter(std::string_view utf8, size_t existing) const;
 
     std::string text_;
+    // What Escape gives back: the text when the field gained the focus.
+    std::string textAtFocus_;
     bool focused_ = false;
 };
 

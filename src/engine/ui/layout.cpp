@@ -40,6 +40,16 @@ void LayoutGroup::Apply()
     (void)cross;
 }
 
+ScrollView* ScrollViewAround(Node* node)
+{
+    for (; node != nullptr; node = node->parent()) {
+        if (auto* s = node->GetComponent<ScrollView>(); s != nullptr && s->ActiveAndEnabled()) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+
 Node* ScrollView::content() const { return node().ChildCount() > 0 ? &node().Child(0) : nullptr; }
 
 void ScrollView::Clamp()

@@ -35,4 +35,7 @@ public:
     Node* content() const;
 };
 
+// The first shown scroll list at or above `node`, or null.
+ScrollView* ScrollViewAround(Node* node);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/gfx/draw_list.h"
@@ -8,8 +9,10 @@
 
 namespace engine {
 
-// A text label drawn in DejaVu Sans inside its node's rectangle. "\n" breaks
-// a line; with `wrap`, long lines also break at the rectangle's width.
+// A text label drawn in DejaVu Sans inside its node's rectangle. "\n" and the
+// rich-text "<br>" of the game's texts break a line (the stored text keeps
+// "<br>", so reading a label gives what the screen set); with `wrap`, long
+// lines also break at the rectangle's width.
 class Text : public Component, public Drawable {
 public:
     std::string text;
@@ -23,5 +26,8 @@ public:
 
     void Draw(DrawList& list) const override;
 };
+
+// The text as drawn: every "<br>" a line break.
+std::string DisplayedText(std::string_view text);
 
 }  // namespace engine

@@ -16,10 +16,11 @@ namespace engine {
 namespace {
 constexpr float kDragThreshold = 10;
 
-bool TakesPointer(const Node& node)
+// The node or one above it is to be destroyed at the end of this frame.
+bool BeingDestroyed(const Node& node)
 {
-    for (const auto& c : node.components()) {
-        if (!c->destroyed() && c->enabled && c->HandlesPointer()) {
+    for (const Node* n = &node; n != nullptr; n = n->parent()) {
+        if (n->destroyed()) {
             return true;
         }
     }
@@ -59,20 +60,43 @@ void Send(App& app, Node& node, F call)
     }
 }
 
-ScrollView* ScrollAround(Node* n)
+// The node drawn on top at `p` among those that take or block the pointer.
+Node* TopmostBlocker(const App& app, Point2 p)
 {
-    for (; n != nullptr; n = n->parent()) {
-        if (auto* s = n->GetComponent<ScrollView>(); s != nullptr && s->ActiveAndEnabled()) {
-            return s;
+    Node* hit = nullptr;
+    ForEachUiNode(app, [&](Node& node, const Rect& clip) {
+        if (BlocksPointer(node) && CanvasRect(node).Contains(p) && clip.Contains(p)) {
+            hit = &node;
         }
+    });
+    return hit;
+}
+
+// The pointer's whole gesture on a node at once (Enter on the default button).
+void PressWhole(App& app, Node& node, Point2 p)
+{
+    const PointerEvent pe{p, {0, 0}};
+    Send(app, node, [&](Component& c) { c.OnPointerDown(pe); });
+    Send(app, node, [&](Component& c) { c.OnPointerUp(pe); });
+    if (Interactable(node)) {
+        Send(app, node, [&](Component& c) { c.OnPointerClick(pe); });
     }
-    return nullptr;
 }
 }  // namespace
 
+bool TakesPointer(const Node& node)
+{
+    for (const auto& c : node.components()) {
+        if (!c->destroyed() && c->enabled && c->HandlesPointer()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Interactable(const Node& node)
 {
-    if (!node.ActiveInHierarchy() || node.destroyed()) {
+    if (!node.ActiveInHierarchy() || BeingDestroyed(node)) {
         return false;
     }
     if (const auto* b = node.GetComponent<Button>(); b != nullptr && !b->interactable) {
@@ -84,18 +108,38 @@ bool Interactable(const Node& node)
 
 Node* UiSystem::ReceiverAt(const App& app, Point2 p) const
 {
-    Node* hit = nullptr;
-    ForEachUiNode(app, [&](Node& node, const Rect& clip) {
-        if (BlocksPointer(node) && CanvasRect(node).Contains(p) && clip.Contains(p)) {
-            hit = &node;
-        }
-    });
-    for (Node* n = hit; n != nullptr; n = n->parent()) {
+    for (Node* n = TopmostBlocker(app, p); n != nullptr; n = n->parent()) {
         if (TakesPointer(*n)) {
             return n;
         }
     }
     return nullptr;
+}
+
+std::string UiSystem::PressRefusal(const App& app, const Node& node) const
+{
+    if (BeingDestroyed(node)) {
+        return "is being destroyed";
+    }
+    if (!node.ActiveInHierarchy()) {
+        return "is hidden";
+    }
+    if (!TakesPointer(node)) {
+        return "takes no pointer events";
+    }
+    if (!Interactable(node)) {
+        return "is not interactable";
+    }
+    const Point2 centre = CanvasRect(node).Center();
+    const Node* receiver = ReceiverAt(app, centre);
+    if (receiver == &node) {
+        return {};
+    }
+    const Node* cover = receiver != nullptr ? receiver : TopmostBlocker(app, centre);
+    if (cover == nullptr) {
+        return "is masked or scrolled out of view at its centre";
+    }
+    return "is covered at its centre by '" + cover->Path() + "'";
 }
 
 bool UiSystem::PressAlive() const { return pressing_ && !press_.alive.expired(); }
@@ -105,16 +149,16 @@ void UiSystem::HandleInput(const InputEvent& e)
     App& app = App::current();
     switch (e.kind) {
     case InputEvent::Kind::PointerDown: {
-        PointerDown(app, e.target != nullptr ? e.target : ReceiverAt(app, e.position), e.position);
+        PointerDown(app, ReceiverAt(app, e.position), e.position);
     } break;
     case InputEvent::Kind::PointerMove: {
         PointerMove(app, e.position);
     } break;
     case InputEvent::Kind::PointerUp: {
-        PointerUp(app, e.target != nullptr ? e.target : ReceiverAt(app, e.position), e.position);
+        PointerUp(app, ReceiverAt(app, e.position), e.position);
     } break;
     case InputEvent::Kind::Scroll: {
-        if (auto* s = ScrollAround(ReceiverAt(app, app.pointer().position))) {
+        if (auto* s = ScrollViewAround(ReceiverAt(app, app.pointer().position))) {
             s->ScrollBy(e.position.y);
         }
     } break;
@@ -128,11 +172,57 @@ void UiSystem::HandleInput(const InputEvent& e)
             f->Backspace();
         }
     } break;
-    case InputEvent::Kind::Submit:
+    case InputEvent::Kind::Submit: {
+        Submit(app);
+    } break;
     case InputEvent::Kind::Cancel: {
-        SetFocus(nullptr);
+        Cancel();
+    } break;
+    case InputEvent::Kind::FocusNext: {
+        FocusNext(app);
     } break;
     }
+}
+
+void UiSystem::FocusNext(const App& app)
+{
+    std::vector<InputField*> fields;
+    ForEachUiNode(app, [&](Node& node, const Rect&) {
+        if (auto* f = node.GetComponent<InputField>(); f != nullptr && f->ActiveAndEnabled() && Interactable(node)) {
+            fields.push_back(f);
+        }
+    });
+    if (fields.empty()) {
+        return;
+    }
+    const auto at = std::find(fields.begin(), fields.end(), focused());
+    SetFocus(at == fields.end() || at + 1 == fields.end() ? fields.front() : *(at + 1));
+}
+
+void UiSystem::Cancel()
+{
+    if (InputField* f = focused()) {
+        f->SetText(f->textAtFocus_);
+        SetFocus(nullptr);
+    }
+}
+
+void UiSystem::Submit(App& app)
+{
+    SetFocus(nullptr);
+    if (defaultButtonAlive_.expired()) {
+        return;
+    }
+    Node& node = defaultButton_->node();
+    if (PressRefusal(app, node).empty()) {
+        PressWhole(app, node, CanvasRect(node).Center());
+    }
+}
+
+void UiSystem::SetDefaultButton(Button* button)
+{
+    defaultButton_ = button;
+    defaultButtonAlive_ = button != nullptr ? button->LifeToken() : std::weak_ptr<int>{};
 }
 
 void UiSystem::PointerDown(App& app, Node* receiver, Point2 p)
@@ -163,7 +253,7 @@ void UiSystem::PointerMove(App& app, Point2 p)
         for (const auto& c : node.components()) {
             ownsDrag = ownsDrag || (!c->destroyed() && c->HandlesDrag());
         }
-        ScrollView* scroll = ownsDrag ? nullptr : ScrollAround(&node);
+        ScrollView* scroll = ownsDrag ? nullptr : ScrollViewAround(&node);
         if (scroll != nullptr && scroll->node().GetComponent<ScrollView>() != nullptr &&
             (p - press_.start).Length() > kDragThreshold && &scroll->node() != &node) {
             // The press turns into a scroll: the widget is released without a click.
@@ -220,6 +310,7 @@ void UiSystem::SetFocus(InputField* field)
     }
     if (field != nullptr) {
         field->focused_ = true;
+        field->textAtFocus_ = field->text();
     }
 }
 
@@ -252,6 +343,7 @@ void UiSystem::SceneUnloading(Scene&)
     pressing_ = false;
     focused_ = nullptr;
     focusedAlive_.reset();
+    SetDefaultButton(nullptr);
 }
 
 }  // namespace engine

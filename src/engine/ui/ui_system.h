@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/gfx/rect.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class App;
+class Button;
 class InputField;
 class Node;
 class ScrollView;
@@ -19,6 +21,16 @@ class ScrollView;
 // drawn on top first); a node takes the pointer when one of its components
 // handles it, and an image or text that is a raycast target blocks what lies
 // below. Get it with app.system<UiSystem>().
+//
+// A press on a node that is not interactable does nothing; a press that
+// began on an interactable node ends with pointer up there even if the node
+// was switched off meanwhile (so it stops looking held), but with no click.
+//
+// Keys: Backspace edits the focused input; Tab moves the focus to the next
+// interactable input in tree order (from the last back to the first);
+// Escape gives the focused input back the text it had when it gained the
+// focus and ends the edit; Enter ends the edit and then presses the scene's
+// default button, if a pointer at its centre could press it.
 class UiSystem : public System {
 public:
     void HandleInput(const InputEvent& event) override;
@@ -28,8 +40,14 @@ public:
 
     // The node that would take a press at `p`, or null.
     Node* ReceiverAt(const App& app, Point2 p) const;
+    // Why a pointer at the node's centre would not press it: empty when it
+    // would (a live, shown, interactable node that handles the pointer and is
+    // the receiver at its own centre), else the reason in a few words.
+    std::string PressRefusal(const App& app, const Node& node) const;
     void SetFocus(InputField* field);
     InputField* focused() const;
+    // The button Enter presses (null for none); cleared when the scene goes.
+    void SetDefaultButton(Button* button);
 
 private:
     struct Press {
@@ -45,16 +63,23 @@ private:
     void PointerDown(App& app, Node* receiver, Point2 p);
     void PointerMove(App& app, Point2 p);
     void PointerUp(App& app, Node* receiver, Point2 p);
+    void FocusNext(const App& app);
+    void Cancel();
+    void Submit(App& app);
     bool PressAlive() const;
 
     Press press_;
     bool pressing_ = false;
     InputField* focused_ = nullptr;
     std::weak_ptr<int> focusedAlive_;
+    Button* defaultButton_ = nullptr;
+    std::weak_ptr<int> defaultButtonAlive_;
 };
 
-// Whether the pointer can reach this node's widgets: shown, and neither a
-// button nor an input on it is switched off.
+// Whether the pointer can reach this node's widgets: shown, not being
+// destroyed, and neither a button nor an input on it is switched off.
 bool Interactable(const Node& node);
+// Whether some live, enabled component of the node takes pointer events.
+bool TakesPointer(const Node& node);
 
 }  // namespace engine

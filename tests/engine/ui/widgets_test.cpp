@@ -200,6 +200,17 @@ TEST_F(Widgets, LastLoadRequestedInAFrameWins)
     EXPECT_THROW(app.LoadScene("nowhere"), std::invalid_argument);
 }
 
+TEST_F(Widgets, ALineBreakTagIsDrawnAsABreakAndKeptInTheText)
+{
+    ui::AddText(*canvas, "Card", {0, 0, 600, 200}, "Coach, Sam here.<br><br>Who leads the team?");
+    engine::DrawList list;
+    engine::BuildDrawList(app, list);
+    ASSERT_EQ(list.commands().size(), 1u);
+    EXPECT_EQ(list.commands()[0].text, "Coach, Sam here.\n\nWho leads the team?");
+    EXPECT_EQ(driver.ReadText("Canvas/Card"), "Coach, Sam here.<br><br>Who leads the team?");
+    EXPECT_EQ(engine::DisplayedText("<br<br>>a<BR>"), "<br\n>a<BR>");
+}
+
 struct PushWatcher : engine::Component {
     std::vector<std::string> seen;
     bool HandlesPointer() const override { return true; }

@@ -89,4 +89,17 @@ Node* AddScrollList(Node& parent, std::string name, Rect rect, float spacing)
     return content;
 }
 
+std::vector<Text*> AddLabelGrid(Node& parent, const Grid& grid,
+                                const std::function<std::string(int row, int column)>& nameOf, int fontSize,
+                                TextAlign align)
+{
+    std::vector<Text*> labels;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            labels.push_back(AddText(parent, nameOf(row, column), grid.Cell(row, column), "", fontSize, align));
+        }
+    }
+    return labels;
+}
+
 }  // namespace engine::ui

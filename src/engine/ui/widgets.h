@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/gfx/rect.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {
@@ -38,5 +40,10 @@ InputField* AddInputField(Node& parent, std::string name, Rect rect, std::string
 ColorPicker* AddColorPicker(Node& parent, std::string name, Rect rect);
 // A clipped vertical list; rows go under the returned content node.
 Node* AddScrollList(Node& parent, std::string name, Rect rect, float spacing = 8);
+// A label in every cell of `grid` (placed in `parent`), named
+// nameOf(row, column) and empty; returned row by row.
+std::vector<Text*> AddLabelGrid(Node& parent, const Grid& grid,
+                                const std::function<std::string(int row, int column)>& nameOf, int fontSize = 22,
+                                TextAlign align = TextAlign::Left);
 
 }  // namespace engine::ui

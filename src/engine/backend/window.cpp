@@ -12,9 +12,11 @@
 #include <optional>
 
 #include "engine/audio/audio_output.h"
+#include "engine/backend/desktop_link_opener.h"
 #include "engine/backend/mixer_output.h"
 #include "engine/backend/sdl_painter.h"
 #include "engine/backend/software_canvas.h"
+#include "engine/core/outside_link.h"
 #include "engine/gfx/canvas.h"
 #include "engine/scene/app.h"
 #include "engine/ui/draw_tree.h"
@@ -142,12 +144,14 @@ int RunWindow(App& app, const WindowOptions& options)
             if (auto mixer = MixerOutput::Open()) {
                 previousAudio = SetAudioOutput(std::move(mixer));
             }
+            auto previousLinks = SetLinkOpener(std::make_unique<DesktopLinkOpener>());
             UiSystem& ui = app.system<UiSystem>();
             DrawList list;
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
             Uint64 last = SDL_GetPerformanceCounter();
             double pending = kFrameSeconds;  // the first frame at once
             bool typing = false;
+            bool drawn = false;
             while (Pump(app) && !app.quitRequested()) {
                 const Uint64 now = SDL_GetPerformanceCounter();
                 pending += static_cast<double>(now - last) / frequency;
@@ -169,12 +173,19 @@ int RunWindow(App& app, const WindowOptions& options)
                 if (ran > 0) {
                     list.Clear();
                     BuildDrawList(app, list);
+                    // The GL driver sets itself up on the first frame drawn.
+                    std::optional<LeakCheckPause> firstDraw;
+                    if (!drawn) {
+                        firstDraw.emplace();
+                        drawn = true;
+                    }
                     painter->Paint(list, SoftwareCanvas::kBackground);
                     SDL_RenderPresent(renderer);
                 } else {
                     SDL_Delay(1);
                 }
             }
+            SetLinkOpener(std::move(previousLinks));
             SetAudioOutput(std::move(previousAudio));
         }
     }

@@ -5,42 +5,37 @@
 
 namespace pennantry {
 
-size_t PlayerGameStatsMap::IndexOf(const Player* p) const
+PlayerGameStatsMap& PlayerGameStatsMap::operator=(const PlayerGameStatsMap& other)
 {
-    const size_t size = keys_.size();
-    for (size_t i : recent_) {
-        if (i < size && keys_[i] == p) {
-            return i;
-        }
+    entries_ = other.entries_;
+    keys_ = other.keys_;
+    Cool();
+    return *this;
+}
+
+PlayerGameStats* PlayerGameStatsMap::FindCold(const Player* p) const
+{
+    if (p == nullptr) {
+        return nullptr;
     }
+    const size_t size = keys_.size();
     // The next batter's line usually follows the last one's.
     size_t found = size;
-    for (size_t i : recent_) {
-        if (i + 1 < size && keys_[i + 1] == p) {
-            found = i + 1;
+    for (const Hot& h : hot_) {
+        if (h.line != nullptr && h.index + 1 < size && keys_[h.index + 1] == p) {
+            found = h.index + 1;
             break;
         }
     }
     if (found == size) {
         found = static_cast<size_t>(std::find(keys_.begin(), keys_.end(), p) - keys_.begin());
+        if (found == size) {
+            return nullptr;
+        }
     }
-    if (found != size) {
-        recent_[1] = recent_[0];
-        recent_[0] = found;
-    }
-    return found;
-}
-
-PlayerGameStats* PlayerGameStatsMap::Find(const Player* p)
-{
-    const size_t i = IndexOf(p);
-    return i == keys_.size() ? nullptr : &entries_[i].stats;
-}
-
-const PlayerGameStats* PlayerGameStatsMap::Find(const Player* p) const
-{
-    const size_t i = IndexOf(p);
-    return i == keys_.size() ? nullptr : &entries_[i].stats;
+    lastHot_ = 1 - lastHot_;
+    hot_[lastHot_] = Hot{p, const_cast<PlayerGameStats*>(&entries_[found].stats), found};
+    return hot_[lastHot_].line;
 }
 
 PlayerGameStats& PlayerGameStatsMap::At(const Player* p)
@@ -63,6 +58,7 @@ PlayerGameStats& PlayerGameStatsMap::Set(const PlayerPtr& p, const PlayerGameSta
         *existing = stats;
         return *existing;
     }
+    Cool();
     keys_.push_back(p.get());
     entries_.push_back(Entry{p, stats});
     return entries_.back().stats;
@@ -70,6 +66,7 @@ PlayerGameStats& PlayerGameStatsMap::Set(const PlayerPtr& p, const PlayerGameSta
 
 void PlayerGameStatsMap::clear()
 {
+    Cool();
     entries_.clear();
     keys_.clear();
 }

@@ -1,15 +1,27 @@
 #pragma once
 
 // The chances of the quick simulator as pure functions of ratings, so they can
-// be checked without dice. The simulator draws against them (simulate_game.h).
+// be checked without dice. The simulator draws against them (simulate_game.h)
+// several times per plate appearance, so they are inline.
 
 namespace pennantry::sim_odds {
 
 // A walk happens when draw(0..99) < this.
-int WalkThreshold(int control);
+constexpr int WalkThreshold(int control) { return control >= 1 && control <= 10 ? 14 - control : 0; }
 
 // A hit happens when draw(0..99) <= this; a = velo + movement, b = 2 * hit.
-int HitChance(int velo, int movement, int batterHit);
+constexpr int HitChance(int velo, int movement, int batterHit)
+{
+    const int a = velo + movement;
+    const int b = 2 * batterHit;
+    if (a == b) {
+        return 32;
+    }
+    if (a < b) {
+        return 42;
+    }
+    return a - b < 5 ? 22 : 17;
+}
 
 // The hit-kind weights before a batter's adjustment.
 inline constexpr int kSinglesWeight = 60;
@@ -23,19 +35,78 @@ struct HitWeights {
     int triples = kTriplesWeight;
     int homers = kHomersWeight;
 
-    int Total() const { return singles + doubles + triples + homers; }
+    constexpr int Total() const { return singles + doubles + triples + homers; }
 };
 
 // The weights for one batter; the stored triples weight is replaced first.
-HitWeights WeightsForBatter(int hit, int power, int speed);
+constexpr HitWeights WeightsForBatter(int hit, int power, int speed)
+{
+    HitWeights w;
+    w.triples = speed > 6 ? 6 : 0;
+    if (hit <= 3) {
+        w.triples -= 1;
+        w.singles += 15;
+        w.homers -= 5;
+        w.doubles -= 9;
+    } else if (hit >= 7) {
+        w.singles -= 12;
+        w.doubles += 12;
+    }
+    if (power <= 3) {
+        w.homers -= 9;
+        w.singles += 8;
+        w.doubles += 1;
+    } else if (power >= 7) {
+        w.singles -= 10;
+        w.doubles += 5;
+        w.homers += 5;
+    }
+    return w;
+}
 
 // The kind of hit (1 single .. 4 home run) for a draw r in 0 .. Total() - 1.
-int HitKindForDraw(const HitWeights& w, int r);
+constexpr int HitKindForDraw(const HitWeights& w, int r)
+{
+    if (r <= w.singles) {
+        return 1;
+    }
+    if (r <= w.singles + w.doubles) {
+        return 2;
+    }
+    if (r <= w.singles + w.doubles + w.triples) {
+        return 3;
+    }
+    return 4;
+}
 
 // A fielder errs when draw(0..99) <= this; -1 means he never does.
-int ErrorLimit(int defense);
+constexpr int ErrorLimit(int defense)
+{
+    switch (defense) {
+    case 1: return 6;
+    case 2:
+    case 3: return 5;
+    case 4:
+    case 5: return 4;
+    case 6: return 3;
+    case 7:
+    case 8: return 2;
+    case 9: return 1;
+    case 10: return 0;
+    default: return -1;
+    }
+}
 
-// Batters faced between two stamina losses.
-int FatigueStep(int innings);
+// Batters faced between two stamina losses: fewer in a six-inning game.
+inline constexpr int kShortGameFatigueStep = 5;
+inline constexpr int kFatigueStep = 6;
+constexpr int FatigueStep(int innings) { return innings == 6 ? kShortGameFatigueStep : kFatigueStep; }
+
+// True when `battersFaced` ends a fatigue step. Each step is divided as a
+// constant, which the compiler turns into a multiplication.
+constexpr bool FatigueDue(int innings, int battersFaced)
+{
+    return innings == 6 ? battersFaced % kShortGameFatigueStep == 0 : battersFaced % kFatigueStep == 0;
+}
 
 }  // namespace pennantry::sim_odds

@@ -115,6 +115,12 @@ void SimulateGame::SimulateCPUGame(Team* t, Team* t2)
     gameResults.PlayerStats.clear();
     gameResults.SetMatchup(matchup);
 
+    // Nothing shows the plays of a whole simulated game.
+    struct QuietResults {
+        explicit QuietResults(bool& flag) : quiet(flag) { quiet = true; }
+        ~QuietResults() { quiet = false; }
+        bool& quiet;
+    } quiet(quietResults_);
     SimCpuGame();
 
     Team* winner = homeRuns > awayRuns ? home : away;
@@ -331,8 +337,7 @@ void SimulateGame::CpuUpdatePitcherAttributes()
 
 void SimulateGame::CpuCheckStamina(int battersFaced)
 {
-    const int step = sim_odds::FatigueStep(InningsPerGame());
-    if (battersFaced % step == 0) {
+    if (sim_odds::FatigueDue(InningsPerGame(), battersFaced)) {
         if (gStam > 1) {
             gStam -= 1;
         }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/game/game_results.h"
@@ -174,11 +175,18 @@ public:
     int doubles = 0;
     int triples = 0;
     int homers = 0;
-    // The text of the last plate appearance, for the panel.
+    // The text of the last plate appearance, for the panel (and the tests
+    // that play one). A whole simulated game shows none, so writes none.
     std::string batterResult;
 
 private:
     void ResetHitWeights();
+    void SetResult(std::string_view text)
+    {
+        if (!quietResults_) {
+            batterResult = text;
+        }
+    }
     void CheckTeamCanPlay(const Team* t) const;
     void SimHalf(bool top, int i);
     // The next batter of the side at bat, wrapping within its hitters.
@@ -197,6 +205,8 @@ private:
     // A pitcher entering for a side: his ratings become its stored values.
     void StorePitcher(bool homeSide, const Player& p);
 
+    // Set while SimulateCPUGame plays a whole game: no result text is written.
+    bool quietResults_ = false;
     // The rules stream, looked up once: every draw of a game goes through it.
     engine::Random* rng_ = nullptr;
     std::array<int, 2 * kMaxInnings> halfInningOuts_{};

@@ -23,6 +23,21 @@ constexpr std::array<std::string_view, 9> kContextFielders = {" to C",  " to P",
                                                               " to 3B", " to LF", " to CF", " to RF"};
 constexpr std::array<std::string_view, 3> kDoublePlayFielders = {"SS", "3B", "2B"};
 
+// Position codes are a letter or two: comparing them in place is cheaper than
+// a call to compare strings.
+bool IsPosition(const std::string& position, std::string_view code)
+{
+    if (position.size() != code.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (position[i] != code[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 /* queries */
@@ -42,7 +57,7 @@ Player* SimulateGame::FindUserPlayer(std::string_view pos) const
         return nullptr;
     }
     for (const PlayerPtr& p : fielding->hitters) {
-        if (p != nullptr && p->position == pos) {
+        if (p != nullptr && IsPosition(p->position, pos)) {
             return p.get();
         }
     }
@@ -59,7 +74,7 @@ bool SimulateGame::isRunnerOnBase(int b) const
 void SimulateGame::SimAtBat()
 {
     if (rng_->RangeInclusive(0, 99, "sim.walk") < sim_odds::WalkThreshold(gControl)) {
-        batterResult = "Walked";
+        SetResult("Walked");
         AdvanceRunners(1, true, false);
         matchup->SimWalk(pitcher, batter);
         return;
@@ -109,7 +124,7 @@ void SimulateGame::DetermineOut()
         return;
     }
     if (rng_->RangeInclusive(0, 9, "sim.strikeout") < 3) {
-        batterResult = "Struck out";
+        SetResult("Struck out");
         matchup->SimStrikeout(pitcher, batter);
         outs += 1;
     } else {
@@ -118,16 +133,16 @@ void SimulateGame::DetermineOut()
             // Neither an at-bat for the batter nor outs for the pitcher.
             outs += 2;
             runners.erase(runners.begin());
-            batterResult = "Grounded into double play";
+            SetResult("Grounded into double play");
             AdvanceRunners(1, false, true);
         } else {
             if (kind == 0) {
                 // Runners move up on a ground out, even on the third out.
                 AdvanceRunners(1, false, true);
-                batterResult = "Grounded out";
+                SetResult("Grounded out");
             } else {
                 static constexpr std::array<std::string_view, 3> kTexts = {"Popped out", "Lined out", "Flied out"};
-                batterResult = kTexts[static_cast<size_t>(kind - 1)];
+                SetResult(kTexts[static_cast<size_t>(kind - 1)]);
             }
             matchup->SimHit(pitcher, batter, 0, 0, 0);
             GetSimmedContext(kind);
@@ -151,7 +166,9 @@ void SimulateGame::GetSimmedContext(int i)
         high = 8;
     }
     const int f = rng_->RangeInclusive(low, high, "sim.fielder");
-    batterResult += kContextFielders[static_cast<size_t>(f)];
+    if (!quietResults_) {
+        batterResult += kContextFielders[static_cast<size_t>(f)];
+    }
 }
 
 bool SimulateGame::RollForDoublePlay()
@@ -175,7 +192,7 @@ bool SimulateGame::RollForError()
         return false;
     }
     Player* fielder = fielding->hitters[static_cast<size_t>(index)].get();
-    if (fielder == nullptr || fielder->position == "DH") {
+    if (fielder == nullptr || IsPosition(fielder->position, "DH")) {
         return false;
     }
     if (rng_->RangeInclusive(0, 99, "sim.error") > sim_odds::ErrorLimit(fielder->defense)) {
@@ -201,32 +218,39 @@ void SimulateGame::ErrorCommitted(Player& P)
 void SimulateGame::AdvanceRunners(int hit, bool walkFlag, bool batterOut)
 {
     if (!batterOut) {
-        runners.insert(runners.begin(), simRunner(batter));
-    }
-    if (walkFlag) {
-        // Only forced runners move, judged on the bases before the walk.
-        const bool onFirst = isRunnerOnBase(1);
-        const bool onSecond = isRunnerOnBase(2);
-        for (simRunner& r : runners) {
-            if (r.currentBase == 0 || r.currentBase == 1) {
-                r.currentBase += 1;
-            } else if (r.currentBase == 2 && onFirst) {
-                r.currentBase = 3;
-            } else if (r.currentBase == 3 && onFirst && onSecond) {
-                r.currentBase = 4;
-            }
+        // The batter-runner goes in front; with at most three runners ahead of
+        // him, shifting them in place is cheaper than an insert.
+        runners.push_back(simRunner(batter));
+        for (size_t k = runners.size() - 1; k > 0; --k) {
+            runners[k] = runners[k - 1];
         }
-    } else {
-        for (simRunner& r : runners) {
+        runners.front() = simRunner(batter);
+    }
+    // On a walk only forced runners move, judged on the bases before it.
+    const bool onFirst = walkFlag && isRunnerOnBase(1);
+    const bool onSecond = walkFlag && isRunnerOnBase(2);
+    int scored = 0;
+    size_t kept = 0;
+    for (simRunner r : runners) {
+        if (!walkFlag) {
             r.currentBase += hit;
+        } else if (r.currentBase == 0 || r.currentBase == 1) {
+            r.currentBase += 1;
+        } else if (r.currentBase == 2 && onFirst) {
+            r.currentBase = 3;
+        } else if (r.currentBase == 3 && onFirst && onSecond) {
+            r.currentBase = 4;
         }
-    }
-    for (const simRunner& r : runners) {
         if (r.currentBase >= 4) {
-            Score();
+            scored += 1;
+        } else {
+            runners[kept++] = r;
         }
     }
-    std::erase_if(runners, [](const simRunner& r) { return r.currentBase >= 4; });
+    runners.erase(runners.begin() + static_cast<std::ptrdiff_t>(kept), runners.end());
+    for (int run = 0; run < scored; ++run) {
+        Score();
+    }
 }
 
 void SimulateGame::Score()
@@ -266,13 +290,13 @@ void SimulateGame::AttemptStolenBase(simRunner& r)
     if (runner->speed > catcherDefense) {
         r.currentBase += 1;
         matchup->StolenBase(runner);
-        batterResult = "stole 2nd base";
+        SetResult("stole 2nd base");
     } else {
         matchup->CaughtStealing(runner);
         runners.erase(runners.begin() + (&r - runners.data()));
         outs += 1;
         matchup->OutRecorded(pitcher);
-        batterResult = "caught stealing";
+        SetResult("caught stealing");
     }
     if (!cpuGame) {
         PlayedGame().ShowStealResult(*runner, batterResult);

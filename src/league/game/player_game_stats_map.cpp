@@ -1,42 +1,10 @@
 #include "league/game/player_game_stats_map.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace pennantry {
-
-PlayerGameStatsMap& PlayerGameStatsMap::operator=(const PlayerGameStatsMap& other)
-{
-    entries_ = other.entries_;
-    keys_ = other.keys_;
-    Cool();
-    return *this;
-}
-
-PlayerGameStats* PlayerGameStatsMap::FindCold(const Player* p) const
-{
-    if (p == nullptr) {
-        return nullptr;
-    }
-    const size_t size = keys_.size();
-    // The next batter's line usually follows the last one's.
-    size_t found = size;
-    for (const Hot& h : hot_) {
-        if (h.line != nullptr && h.index + 1 < size && keys_[h.index + 1] == p) {
-            found = h.index + 1;
-            break;
-        }
-    }
-    if (found == size) {
-        found = static_cast<size_t>(std::find(keys_.begin(), keys_.end(), p) - keys_.begin());
-        if (found == size) {
-            return nullptr;
-        }
-    }
-    lastHot_ = 1 - lastHot_;
-    hot_[lastHot_] = Hot{p, const_cast<PlayerGameStats*>(&entries_[found].stats), found};
-    return hot_[lastHot_].line;
-}
 
 PlayerGameStats& PlayerGameStatsMap::At(const Player* p)
 {
@@ -58,17 +26,42 @@ PlayerGameStats& PlayerGameStatsMap::Set(const PlayerPtr& p, const PlayerGameSta
         *existing = stats;
         return *existing;
     }
-    Cool();
-    keys_.push_back(p.get());
     entries_.push_back(Entry{p, stats});
+    if (p != nullptr) {
+        if (2 * entries_.size() > slots_.size()) {
+            Rehash(std::max(kFirstSlots, 2 * slots_.size()));
+        } else {
+            Insert(p.get(), entries_.size() - 1);
+        }
+    }
     return entries_.back().stats;
+}
+
+void PlayerGameStatsMap::Insert(const Player* p, size_t index)
+{
+    const size_t mask = slots_.size() - 1;
+    size_t s = Home(p);
+    while (slots_[s].player != nullptr) {
+        s = (s + 1) & mask;
+    }
+    slots_[s] = Slot{p, index};
+}
+
+void PlayerGameStatsMap::Rehash(size_t count)
+{
+    slots_.assign(count, Slot{});
+    shift_ = 64u - static_cast<unsigned>(std::countr_zero(count));
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].player != nullptr) {
+            Insert(entries_[i].player.get(), i);
+        }
+    }
 }
 
 void PlayerGameStatsMap::clear()
 {
-    Cool();
     entries_.clear();
-    keys_.clear();
+    std::fill(slots_.begin(), slots_.end(), Slot{});
 }
 
 }  // namespace pennantry

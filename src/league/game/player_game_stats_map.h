@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "league/player/player.h"
@@ -11,14 +11,12 @@ namespace pennantry {
 
 // The game lines of one game, one per player, kept in the order the players
 // were added so that walking the map gives the same result on every run (the
-// players' addresses must never decide an order).
+// players' addresses must never decide an order; they only find a line).
 //
-// A game has a couple of dozen lines and the simulator looks one up several
-// times per plate appearance, nearly always the batter's or the pitcher's. The
-// last two lines found are checked inline first; a miss scans a compact list
-// of the players (faster than hashing at this size). Refilling the map for the
-// next game reuses its storage instead of allocating. Not for use from two
-// threads.
+// The simulator looks lines up several times per plate appearance, so a small
+// open-addressed table of the players' addresses finds one in a probe or two,
+// inline; it is never walked. Refilling the map for the next game reuses its
+// storage instead of allocating. Not for use from two threads.
 class PlayerGameStatsMap {
 public:
     struct Entry {
@@ -26,18 +24,21 @@ public:
         PlayerGameStats stats;
     };
 
-    PlayerGameStatsMap() = default;
-    // A copy has no hot lines: they would point into the original.
-    PlayerGameStatsMap(const PlayerGameStatsMap& other) : entries_(other.entries_), keys_(other.keys_) {}
-    PlayerGameStatsMap& operator=(const PlayerGameStatsMap& other);
-
     // The line of `p`, or null.
-    PlayerGameStats* Find(const Player* p) { return Lookup(p); }
-    const PlayerGameStats* Find(const Player* p) const { return Lookup(p); }
+    PlayerGameStats* Find(const Player* p)
+    {
+        const size_t i = IndexOf(p);
+        return i == kNone ? nullptr : &entries_[i].stats;
+    }
+    const PlayerGameStats* Find(const Player* p) const
+    {
+        const size_t i = IndexOf(p);
+        return i == kNone ? nullptr : &entries_[i].stats;
+    }
     // The line of `p`; std::out_of_range when he has none.
     PlayerGameStats& At(const Player* p);
     const PlayerGameStats& At(const Player* p) const;
-    bool Contains(const Player* p) const { return Find(p) != nullptr; }
+    bool Contains(const Player* p) const { return IndexOf(p) != kNone; }
     // Adds the line of `p`, or replaces the one he has (keeping his place).
     PlayerGameStats& Set(const PlayerPtr& p, const PlayerGameStats& stats);
 
@@ -50,40 +51,44 @@ public:
     std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
 private:
-    // A line found lately. The null player has no line, so an empty slot
-    // answers a lookup of null correctly.
-    struct Hot {
+    static constexpr size_t kNone = SIZE_MAX;
+    // The table is kept at most half full, so a probe run ends soon.
+    static constexpr size_t kFirstSlots = 64;
+
+    // A player's place in entries_; an empty slot has no player.
+    struct Slot {
         const Player* player = nullptr;
-        PlayerGameStats* line = nullptr;
         size_t index = 0;
     };
 
-    PlayerGameStats* Lookup(const Player* p) const
+    size_t Home(const Player* p) const
     {
-        for (size_t i = 0; i < hot_.size(); ++i) {
-            if (p == hot_[i].player) {
-                lastHot_ = i;
-                return hot_[i].line;
+        // Fibonacci hashing: the top bits of the address times 2^64 / phi.
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) * 0x9e3779b97f4a7c15ULL) >> shift_);
+    }
+    size_t IndexOf(const Player* p) const
+    {
+        if (p == nullptr || slots_.empty()) {
+            return kNone;
+        }
+        const size_t mask = slots_.size() - 1;
+        for (size_t s = Home(p);; s = (s + 1) & mask) {
+            if (slots_[s].player == p) {
+                return slots_[s].index;
+            }
+            if (slots_[s].player == nullptr) {
+                return kNone;
             }
         }
-        return FindCold(p);
     }
-    // The scan behind a lookup; the line found replaces the hot one used less lately.
-    PlayerGameStats* FindCold(const Player* p) const;
-    // Forgets the hot lines (their addresses move when the storage grows).
-    void Cool()
-    {
-        hot_ = {};
-        lastHot_ = 0;
-    }
+    void Insert(const Player* p, size_t index);
+    // A table of `count` slots (a power of two) holding every entry.
+    void Rehash(size_t count);
 
     std::vector<Entry> entries_;
-    // entries_[i].player, side by side for the scan.
-    std::vector<const Player*> keys_;
-    // Two lines found lately, and which of them was used last: the batter and
-    // the pitcher of a plate appearance are asked for again and again.
-    mutable std::array<Hot, 2> hot_{};
-    mutable size_t lastHot_ = 0;
+    std::vector<Slot> slots_;
+    // 64 - log2(slots_.size()).
+    unsigned shift_ = 64;
 };
 
 }  // namespace pennantry

@@ -76,7 +76,7 @@ public:
     void SimAtBat();
     // Tried before each plate appearance; true when a steal was attempted (the
     // same batter then comes up again).
-    bool CheckForAttemptedStolenBase();
+    bool CheckForAttemptedStolenBase() { return StealPossible() && RollForStolenBase(); }
     void DecrementAttribute();
 
     /* the game and its halves */
@@ -189,6 +189,14 @@ private:
     }
     void CheckTeamCanPlay(const Team* t) const;
     void SimHalf(bool top, int i);
+    // Only a lone fast runner on first may go; asked before every plate appearance.
+    bool StealPossible() const
+    {
+        return runners.size() == 1 && runners.front().currentBase == 1 && runners.front().player != nullptr &&
+               runners.front().player->speed > 5;
+    }
+    // The dice of a possible steal: true when it was tried.
+    bool RollForStolenBase();
     // The next batter of the side at bat, wrapping within its hitters.
     Player* LineupBatter(const Team& side, int& index, bool advance);
     void Score();

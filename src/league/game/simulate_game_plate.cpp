@@ -156,16 +156,16 @@ void SimulateGame::DetermineOut()
 
 void SimulateGame::GetSimmedContext(int i)
 {
-    int low = 0;
-    int high = 5;
+    // Each kind draws between constant ends, so no draw divides: 1 to 8 on a
+    // line, 6 to 8 in the air, else 0 to 5.
+    int f = 0;
     if (i == 2) {
-        low = 1;
-        high = 8;
+        f = rng_->RangeInclusive(1, 8, "sim.fielder");
     } else if (i == 3) {
-        low = 6;
-        high = 8;
+        f = rng_->RangeInclusive(6, 8, "sim.fielder");
+    } else {
+        f = rng_->RangeInclusive(0, 5, "sim.fielder");
     }
-    const int f = rng_->RangeInclusive(low, high, "sim.fielder");
     if (!quietResults_) {
         batterResult += kContextFielders[static_cast<size_t>(f)];
     }
@@ -265,13 +265,8 @@ void SimulateGame::Score()
 
 /* steals */
 
-bool SimulateGame::CheckForAttemptedStolenBase()
+bool SimulateGame::RollForStolenBase()
 {
-    // Only a lone fast runner on first may go; the dice are rolled only then.
-    if (runners.size() != 1 || runners.front().currentBase != 1 || runners.front().player == nullptr ||
-        runners.front().player->speed <= 5) {
-        return false;
-    }
     if (rng_->RangeInclusive(0, 99, "sim.steal") > 14) {
         return false;
     }

@@ -107,6 +107,30 @@ TEST(PlayerGameStatsMap, KeepsInsertionOrderAndOneLinePerPlayer)
     EXPECT_EQ(results.GetPlayerGameStats(stranger.get()), nullptr);
 }
 
+TEST(PlayerGameStatsMap, FindsEveryLineAsItGrowsAndAfterAClear)
+{
+    std::vector<PlayerPtr> players;
+    for (int i = 0; i < 100; ++i) {
+        players.push_back(std::make_shared<Player>());
+    }
+    PlayerGameStatsMap map;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < players.size(); ++i) {
+            PlayerGameStats line("C");
+            line.H = static_cast<int>(i) + round;
+            map.Set(players[i], line);
+            // Every line added so far is still found, across each growth of the table.
+            for (size_t j = 0; j <= i; j += 7) {
+                ASSERT_EQ(map.At(players[j].get()).H, static_cast<int>(j) + round) << i << " " << j;
+            }
+        }
+        EXPECT_EQ(map.size(), players.size());
+        EXPECT_EQ(map.begin()->player, players.front());
+        map.clear();
+        EXPECT_FALSE(map.Contains(players[3].get()));
+    }
+}
+
 TEST(PlayerProgression, AssignXpRaisesLevelOnlyWhenThresholdIsPassed)
 {
     Player p;

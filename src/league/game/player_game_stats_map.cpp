@@ -6,6 +6,20 @@
 
 namespace pennantry {
 
+PlayerGameStatsMap::PlayerGameStatsMap(const PlayerGameStatsMap& other)
+    : entries_(other.entries_), slots_(other.slots_), shift_(other.shift_)
+{
+}
+
+PlayerGameStatsMap& PlayerGameStatsMap::operator=(const PlayerGameStatsMap& other)
+{
+    entries_ = other.entries_;
+    slots_ = other.slots_;
+    shift_ = other.shift_;
+    faced_ = {};
+    return *this;
+}
+
 PlayerGameStats& PlayerGameStatsMap::At(const Player* p)
 {
     PlayerGameStats* stats = Find(p);
@@ -26,7 +40,8 @@ PlayerGameStats& PlayerGameStatsMap::Set(const PlayerPtr& p, const PlayerGameSta
         *existing = stats;
         return *existing;
     }
-    entries_.push_back(Entry{p, stats});
+    faced_ = {};
+    entries_.emplace_back(p, stats);
     if (p != nullptr) {
         if (2 * entries_.size() > slots_.size()) {
             Rehash(std::max(kFirstSlots, 2 * slots_.size()));
@@ -60,6 +75,7 @@ void PlayerGameStatsMap::Rehash(size_t count)
 
 void PlayerGameStatsMap::clear()
 {
+    faced_ = {};
     entries_.clear();
     std::fill(slots_.begin(), slots_.end(), Slot{});
 }

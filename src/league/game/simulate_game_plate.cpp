@@ -38,6 +38,21 @@ bool IsPosition(const std::string& position, std::string_view code)
     return true;
 }
 
+// Where a runner on `base` stands after a walk: only a forced runner moves.
+int BaseAfterWalk(int base, bool onFirst, bool onSecond)
+{
+    if (base == 0 || base == 1) {
+        return base + 1;
+    }
+    if (base == 2 && onFirst) {
+        return 3;
+    }
+    if (base == 3 && onFirst && onSecond) {
+        return 4;
+    }
+    return base;
+}
+
 }  // namespace
 
 /* queries */
@@ -71,8 +86,11 @@ bool SimulateGame::isRunnerOnBase(int b) const
 
 /* the plate appearance */
 
-void SimulateGame::SimAtBat()
+// The hot path of every simulated game: its steps (the walk, the hit, the out,
+// errors, double plays, runners) are built into this one function.
+[[gnu::flatten]] void SimulateGame::SimAtBat()
 {
+    matchup->PlayerStats.Face(batter, pitcher);
     if (rng_->RangeInclusive(0, 99, "sim.walk") < sim_odds::WalkThreshold(gControl)) {
         SetResult("Walked");
         AdvanceRunners(1, true, false);
@@ -229,23 +247,17 @@ void SimulateGame::AdvanceRunners(int hit, bool walkFlag, bool batterOut)
     // On a walk only forced runners move, judged on the bases before it.
     const bool onFirst = walkFlag && isRunnerOnBase(1);
     const bool onSecond = walkFlag && isRunnerOnBase(2);
+    // Runners who reach home drop out of the list; the rest keep their order.
+    // Written without branches on who scores: that is the dice's to say.
     int scored = 0;
     size_t kept = 0;
-    for (simRunner r : runners) {
-        if (!walkFlag) {
-            r.currentBase += hit;
-        } else if (r.currentBase == 0 || r.currentBase == 1) {
-            r.currentBase += 1;
-        } else if (r.currentBase == 2 && onFirst) {
-            r.currentBase = 3;
-        } else if (r.currentBase == 3 && onFirst && onSecond) {
-            r.currentBase = 4;
-        }
-        if (r.currentBase >= 4) {
-            scored += 1;
-        } else {
-            runners[kept++] = r;
-        }
+    for (size_t k = 0; k < runners.size(); ++k) {
+        simRunner r = runners[k];
+        r.currentBase = walkFlag ? BaseAfterWalk(r.currentBase, onFirst, onSecond) : r.currentBase + hit;
+        const bool home = r.currentBase >= 4;
+        runners[kept] = r;
+        kept += home ? 0 : 1;
+        scored += home ? 1 : 0;
     }
     runners.erase(runners.begin() + static_cast<std::ptrdiff_t>(kept), runners.end());
     for (int run = 0; run < scored; ++run) {

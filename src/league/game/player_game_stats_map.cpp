@@ -7,7 +7,7 @@
 namespace pennantry {
 
 PlayerGameStatsMap::PlayerGameStatsMap(const PlayerGameStatsMap& other)
-    : entries_(other.entries_), slots_(other.slots_), shift_(other.shift_)
+    : entries_(other.entries_), slots_(other.slots_), used_(other.used_), shift_(other.shift_)
 {
 }
 
@@ -15,6 +15,7 @@ PlayerGameStatsMap& PlayerGameStatsMap::operator=(const PlayerGameStatsMap& othe
 {
     entries_ = other.entries_;
     slots_ = other.slots_;
+    used_ = other.used_;
     shift_ = other.shift_;
     faced_ = {};
     return *this;
@@ -40,10 +41,13 @@ PlayerGameStats& PlayerGameStatsMap::Set(const PlayerPtr& p, const PlayerGameSta
         *existing = stats;
         return *existing;
     }
-    faced_ = {};
+    // The faced lines stay where they are unless the storage grows.
+    if (entries_.size() == entries_.capacity()) {
+        faced_ = {};
+    }
     entries_.emplace_back(p, stats);
     if (p != nullptr) {
-        if (2 * entries_.size() > slots_.size()) {
+        if (4 * entries_.size() > slots_.size()) {
             Rehash(std::max(kFirstSlots, 2 * slots_.size()));
         } else {
             Insert(p.get(), entries_.size() - 1);
@@ -60,11 +64,13 @@ void PlayerGameStatsMap::Insert(const Player* p, size_t index)
         s = (s + 1) & mask;
     }
     slots_[s] = Slot{p, index};
+    used_.push_back(s);
 }
 
 void PlayerGameStatsMap::Rehash(size_t count)
 {
     slots_.assign(count, Slot{});
+    used_.clear();
     shift_ = 64u - static_cast<unsigned>(std::countr_zero(count));
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].player != nullptr) {
@@ -77,7 +83,10 @@ void PlayerGameStatsMap::clear()
 {
     faced_ = {};
     entries_.clear();
-    std::fill(slots_.begin(), slots_.end(), Slot{});
+    for (size_t s : used_) {
+        slots_[s] = Slot{};
+    }
+    used_.clear();
 }
 
 }  // namespace pennantry

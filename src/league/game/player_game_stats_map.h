@@ -61,8 +61,8 @@ public:
 
 private:
     static constexpr size_t kNone = SIZE_MAX;
-    // The table is kept at most half full, so a probe run ends soon.
-    static constexpr size_t kFirstSlots = 256;
+    // The table is kept at most a quarter full, so a probe run ends soon.
+    static constexpr size_t kFirstSlots = 128;
 
     // A player's place in entries_; an empty slot has no player.
     struct Slot {
@@ -122,6 +122,8 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;
+    // The slots in use, so that a clear empties only those.
+    std::vector<size_t> used_;
     // 64 - log2(slots_.size()).
     unsigned shift_ = 64;
     // The batter's line and the pitcher's; forgotten whenever the lines may move.

@@ -1,8 +1,8 @@
 // The post-game's rules as plain functions of the league and the game record.
 #include <algorithm>
-#include <charconv>
 #include <string>
 
+#include "engine/core/number_format.h"
 #include "league/core/pennantry.h"
 #include "league/franchise/post_game.h"
 #include "league/game/matchup.h"
@@ -11,15 +11,6 @@
 namespace pennantry {
 
 namespace {
-
-// The shortest text that reads back as the same value (1.5f shows "1.5").
-template <typename T>
-std::string RealText(T value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 LineScoreRow Row(const BoxScoreSide& side, size_t innings, bool derby, int derbyCount)
 {
@@ -60,8 +51,8 @@ BytesReward BytesRewardFor(float moraleByteMult, float fanByteMult)
     const float reward = moraleByteMult * static_cast<float>(Bytes::base_byte_gain) * fanByteMult;
     const int bytes = static_cast<int>(reward);
     return {.bytes = bytes,
-            .moraleMult = RealText(moraleByteMult) + "x",
-            .fanMult = RealText(fanByteMult) + "x",
+            .moraleMult = engine::FormatReal(moraleByteMult) + "x",
+            .fanMult = engine::FormatReal(fanByteMult) + "x",
             .total = std::to_string(bytes)};
 }
 
@@ -94,7 +85,7 @@ std::string BatterResultText(const PlayerGameStats& line)
 
 std::string PitcherResultText(const PlayerGameStats& line)
 {
-    std::string text = RealText(PlayerGameStats::IP(line.outsRecorded)) + " IP, " + std::to_string(line.ER) + "R, " +
+    std::string text = engine::FormatReal(PlayerGameStats::IP(line.outsRecorded)) + " IP, " + std::to_string(line.ER) + "R, " +
                        std::to_string(line.K) + " K, " + std::to_string(line.BB) + " BB, " + std::to_string(line.H) +
                        " H, ";
     if (line.HR > 0) {

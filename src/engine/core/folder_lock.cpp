@@ -35,6 +35,18 @@ long ReadHolder(int fd)
     return n > 0 ? std::strtol(text, nullptr, 10) : 0;
 }
 
+// The holder writes its id just after it takes the lock: a refusal in that
+// moment waits a little for it, so the message can name the process.
+long AwaitHolder(int fd)
+{
+    long holder = ReadHolder(fd);
+    for (int tries = 0; holder <= 0 && tries < 100; ++tries) {
+        ::usleep(2000);
+        holder = ReadHolder(fd);
+    }
+    return holder;
+}
+
 }  // namespace
 
 std::shared_ptr<const DataFolderLock> DataFolderLock::Acquire()
@@ -54,7 +66,7 @@ std::shared_ptr<const DataFolderLock> DataFolderLock::Acquire()
     }
     if (rc != 0) {
         const int err = errno;
-        const long holder = err == EWOULDBLOCK ? ReadHolder(fd) : 0;
+        const long holder = err == EWOULDBLOCK ? AwaitHolder(fd) : 0;
         ::close(fd);
         if (err != EWOULDBLOCK) {
             throw FileError("cannot lock the data folder " + folder.string() + ": " + std::strerror(err));
@@ -66,8 +78,9 @@ std::shared_ptr<const DataFolderLock> DataFolderLock::Acquire()
     }
     // Only a reader of the refusal looks at the id: a failure to write it is no failure of the lock.
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0) {
-        [[maybe_unused]] const ssize_t n = ::pwrite(fd, pid.data(), pid.size(), 0);
+    // Written over the old id, then cut to length, so a reader never finds the file empty.
+    if (::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size())) {
+        [[maybe_unused]] const int rc2 = ::ftruncate(fd, static_cast<off_t>(pid.size()));
     }
     std::shared_ptr<const DataFolderLock> lock(new DataFolderLock(folder, fd));
     held.locks[folder] = lock;

@@ -1,6 +1,7 @@
 // The game executable: the window by default, or a headless run that can
 // save a frame as PNG (pennantry --headless --scene NAME --frames N
-// --screenshot FILE.png).
+// --screenshot FILE.png). With --slot N the league of save slot N is loaded
+// first, so any screen can be looked at on a saved league.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -17,6 +18,8 @@
 #include "field/park/ballpark_loader.h"
 #include "flow/game_session.h"
 #include "league/core/league_file.h"
+#include "flow/scene_names.h"
+#include "league/save/save_slots.h"
 #include "league/save/save_system.h"
 #include "app/scene_table.h"
 
@@ -27,14 +30,18 @@ struct Options {
     std::string scene;
     int frames = 1;
     std::string screenshot;
+    // 0: no save is loaded.
+    int slot = 0;
 };
 
 int Usage(const char* why)
 {
     std::fprintf(stderr,
                  "pennantry: %s\n"
-                 "usage: pennantry [--scene NAME]\n"
-                 "       pennantry --headless [--scene NAME] [--frames N] [--screenshot FILE.png]\n",
+                 "usage: pennantry [--slot N] [--scene NAME]\n"
+                 "       pennantry --headless [--slot N] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
+                 "  --slot N loads save slot N (1 to 5) of the data folder first; the scene\n"
+                 "  is then \"franchise_home\" unless --scene names another\n",
                  why);
     return 64;
 }
@@ -46,6 +53,25 @@ bool ParseFrames(std::string_view text, int& out)
     }
     out = std::atoi(std::string(text).c_str());
     return out >= 1;
+}
+
+// The league of save slot `slot` into the session, as the home page loads one.
+bool LoadSlot(pennantry::GameSession& session, int slot, std::string& error)
+{
+    try {
+        const pennantry::SlotInfo info =
+            pennantry::SaveSystem::LoadSaveFileNames()[static_cast<size_t>(slot - 1)];
+        if (!info.filled) {
+            error = "save slot " + std::to_string(slot) + " of " + engine::DataDir().string() + " is empty";
+            return false;
+        }
+        pennantry::LoadLeagueFile(session.league());
+        session.saves<pennantry::SaveSystem>().LoadGame(session.league(), std::to_string(slot), info.fileName);
+    } catch (const std::exception& e) {
+        error = "save slot " + std::to_string(slot) + " did not load: " + e.what();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -64,6 +90,12 @@ int main(int argc, char** argv)
             if (!ParseFrames(argv[++i], options.frames)) {
                 return Usage("--frames takes a whole number from 1 to 999999");
             }
+        } else if (arg == "--slot" && hasValue) {
+            const std::string_view slot = argv[++i];
+            if (slot.size() != 1 || slot[0] < '1' || slot[0] > '0' + pennantry::kSaveSlotCount) {
+                return Usage("--slot takes a slot number from 1 to 5");
+            }
+            options.slot = slot[0] - '0';
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else {
@@ -90,7 +122,16 @@ int main(int argc, char** argv)
     app.SetCatchErrors(true);
     app.system<engine::UiSystem>();
     pennantry::RegisterScenes(app, session);
-    const std::string first = options.scene.empty() ? pennantry::FirstScene(app) : options.scene;
+    if (options.slot != 0) {
+        std::string error;
+        if (!LoadSlot(session, options.slot, error)) {
+            std::fprintf(stderr, "pennantry: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    const std::string first = !options.scene.empty() ? options.scene
+                              : options.slot != 0    ? std::string(pennantry::scenes::kFranchiseHome)
+                                                     : pennantry::FirstScene(app);
     if (!app.HasScene(first)) {
         std::string known;
         for (const auto& name : app.SceneNames()) {

@@ -7,6 +7,7 @@
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
 #include "screens/common/test_scene.h"
+#include "screens/franchise_home/franchise_home_scene.h"
 
 namespace pennantry {
 
@@ -17,6 +18,7 @@ using Builder = void (*)(engine::Scene&, GameSession&);
 
 constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kTest, BuildTestScene},
+    {scenes::kFranchiseHome, BuildFranchiseHomeScene},
     {scenes::kStadium, BuildStadiumScene},
 };
 

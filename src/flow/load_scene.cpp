@@ -5,6 +5,16 @@
 
 namespace pennantry {
 
+bool LoadSceneIfRegistered(std::string_view name)
+{
+    engine::App& app = engine::App::current();
+    if (!app.HasScene(name)) {
+        return false;
+    }
+    app.LoadScene(name);
+    return true;
+}
+
 void loadScene::LoadInitialScene() { engine::LoadScene(scenes::kHome); }
 void loadScene::LoadLeagueSetup() { engine::LoadScene(scenes::kLeagueSetup); }
 void loadScene::LoadTeamSelect() { engine::LoadScene(scenes::kTeamSelect); }

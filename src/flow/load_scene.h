@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
 namespace pennantry {
+
+// Requests a load of `name` at the end of the frame when the app has such a
+// scene; false, and nothing requested, while it has none (a screen that is
+// not built yet). A screen shows a short note instead of leaving.
+bool LoadSceneIfRegistered(std::string_view name);
 
 // The navigation buttons: one operation per scene, each loading it by name
 // at the end of the frame. Builders bind them to buttons.

@@ -43,6 +43,15 @@ std::vector<LeagueStandings> ReadStandings(const Pennantry& pny)
     return {ReadLeagueStandings(pny.EVR), ReadLeagueStandings(pny.WVR)};
 }
 
+std::string GamesBehindText(const StandingsRow& leader, const StandingsRow& row)
+{
+    const int halves = (leader.wins - row.wins) + (row.losses - leader.losses);
+    if (halves <= 0) {
+        return "-";
+    }
+    return std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "");
+}
+
 void SortByWins(std::vector<Team*>& teams)
 {
     std::stable_sort(teams.begin(), teams.end(), [](const Team* a, const Team* b) { return a->wins > b->wins; });

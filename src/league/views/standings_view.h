@@ -42,6 +42,11 @@ LeagueStandings ReadLeagueStandings(const League& league);
 // Both leagues, the first one first.
 std::vector<LeagueStandings> ReadStandings(const Pennantry& pny);
 
+// Games behind `leader`, half games included: "-" for the leader and any
+// team level with it, else "2" or "1.5". (The team record's own GB field is
+// never computed by the league.)
+std::string GamesBehindText(const StandingsRow& leader, const StandingsRow& row);
+
 // The standings' order: most wins first. The sort is stable and reorders the
 // list itself, so teams level on wins keep the order the last sort left them in.
 void SortByWins(std::vector<Team*>& teams);

@@ -1,6 +1,7 @@
 #include "league/views/view_text.h"
 
 #include "league/player/player.h"
+#include "league/season/general_manager.h"
 #include "league/team/team.h"
 
 namespace pennantry {
@@ -22,6 +23,10 @@ std::string Initial(const std::string& name)
 }
 
 std::string ShortName(const Player* p) { return p != nullptr ? Initial(p->fname) + ". " + p->lname : std::string(); }
+std::string ManagerLine(const GeneralManager& gm, int year)
+{
+    return Initial(gm.fname) + " " + gm.lname + " - " + std::to_string(year);
+}
 
 std::string ShownCode(const Team* t) { return t != nullptr ? t->location_code : std::string(); }
 

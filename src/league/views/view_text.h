@@ -4,6 +4,7 @@
 
 namespace pennantry {
 
+class GeneralManager;
 class Player;
 class Team;
 
@@ -18,6 +19,9 @@ std::string Initial(const std::string& name);
 // The first name's initial, ". " and the last name: "J. Smith"; empty when
 // there is no player.
 std::string ShortName(const Player* p);
+// The manager's line on the hub and the team bars: the first name's initial,
+// the last name and the season year, "R Alvarez - 2048".
+std::string ManagerLine(const GeneralManager& gm, int year);
 // The code the league shows for a team: its editable `location_code`, not the
 // fixed key `ogLocCode`; empty when there is no team.
 std::string ShownCode(const Team* t);

@@ -46,7 +46,7 @@ void LoadTeamInfo::ReloadTeamInfo()
             throw std::runtime_error("LoadTeamInfo has no userManager");
         }
         const int year = franchiseManager != nullptr ? franchiseManager->year : pny->franchiseManager.year;
-        userManager->text = Initial(pny->GM.fname) + " " + pny->GM.lname + " - " + std::to_string(year);
+        userManager->text = ManagerLine(pny->GM, year);
     }
     team.GetTeamOverallStats();
     SetFill(offenseFill, "offenseFill", static_cast<float>(team.OverallOffense) / 180.0f);

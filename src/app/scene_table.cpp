@@ -8,6 +8,7 @@
 #include "flow/scene_names.h"
 #include "screens/common/test_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
+#include "screens/home/home_scene.h"
 
 namespace pennantry {
 
@@ -17,6 +18,7 @@ namespace {
 using Builder = void (*)(engine::Scene&, GameSession&);
 
 constexpr std::pair<const char*, Builder> kScenes[] = {
+    {scenes::kHome, BuildHomeScene},
     {scenes::kTest, BuildTestScene},
     {scenes::kFranchiseHome, BuildFranchiseHomeScene},
     {scenes::kStadium, BuildStadiumScene},

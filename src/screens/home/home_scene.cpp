@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "art/ui_sprites.h"
+#include "engine/scene/app.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "flow/game_session.h"
 #include "league/core/pennantry.h"
@@ -55,8 +57,9 @@ void AddHomePage(engine::Node& canvas, HomePageManager& home, engine::Node& eula
     engine::Text* play = Caption(home.ContinueButton);
     play->fontSize = style::kPageTitleSize;
     play->bold = true;
-    // Interactable once the home page has started.
+    // Interactable once the home page has started; Enter presses it while the home page shows.
     home.ContinueButton->interactable = false;
+    canvas.app().system<engine::UiSystem>().SetDefaultButton(home.ContinueButton);
     Button(*page, "Credits", {440, 384, 400, 60}, "Credits", [&home] { home.ShowCredits(); });
     Button(*page, "PrivacyPolicy", {440, 456, 400, 60}, "Privacy policy", [&home] { home.ShowPrivacyPolicy(); });
     Button(*page, "Eula", {440, 528, 400, 60}, "Licence", [&home, &eula] {

@@ -16,6 +16,11 @@ TEST_F(HomeTest, StartsOnTheHomePageWithPlayReady)
         EXPECT_FALSE(driver.Visible(hidden)) << hidden;
     }
     EXPECT_TRUE(driver.Interactable(home::kContinue));
+    driver.PressKey(engine::TestDriver::Key::Enter);
+    EXPECT_TRUE(driver.Visible(home::kSaves));
+    // Enter means nothing once the home page has gone.
+    driver.PressKey(engine::TestDriver::Key::Enter);
+    EXPECT_TRUE(driver.Visible(home::kSaves));
 }
 
 TEST_F(HomeTest, EmptyFolderShowsFiveNewGamesWithNothingToLoadOrDelete)

@@ -1,12 +1,15 @@
 // Writes the save reader's seed corpus into the folder given: whole leagues as
 // the game saves them (a new one, one in the post-season, one in the
-// offseason) and a small one whose teams hold a player each, so that the
-// fuzzer reaches every section quickly.
+// offseason), a small one whose teams hold a player each, so that the fuzzer
+// reaches every section quickly, and that small one with every counter at the
+// largest value a save may hold and then at the ends of an int, so that it
+// tries the numbers on both sides of every range.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -15,6 +18,7 @@
 #include "league/generation/new_league.h"
 #include "league/core/pennantry.h"
 #include "league/save/save_service.h"
+#include "support/league_at_limits.h"
 
 namespace {
 
@@ -101,5 +105,21 @@ int main(int argc, char** argv)
     small.schedule.EVQ_Schedule.resize(2);
     small.schedule.WVQ_Schedule.resize(1);
     Write(folder, "small_offseason.txt", small);
+
+    pennantry::limits_test::PutAtLimits(small);
+    Write(folder, "small_at_limits.txt", small);
+    // The same text with the ends of an int where the limits stood: refused at its
+    // first number, and the fuzzer's material for the numbers past every range.
+    using namespace pennantry::limits;
+    std::string extremes = small.GetSaveString();
+    const std::pair<int, const char*> swaps[] = {
+        {kMaxBytes, "2147483647"}, {kMaxCareerCount, "-2147483648"}, {kLastYear, "2147483648"}, {kMaxSeasonCount, "-1"}};
+    for (const auto& [limit, extreme] : swaps) {
+        const std::string text = std::to_string(limit);
+        for (size_t at = extremes.find(text); at != std::string::npos; at = extremes.find(text, at)) {
+            extremes.replace(at, text.size(), extreme);
+        }
+    }
+    std::ofstream(folder / "small_int_extremes.txt", std::ios::binary) << extremes;
     return 0;
 }

@@ -1,7 +1,7 @@
 // The save reader against any text. A damaged text may only ever give a
 // SaveFormatError; a text that reads cleanly must put a league in place whose
 // own text reads back to that same text (the first read may normalise: a
-// boolean spelt "true" reads as false and is written "False").
+// text field loses its control characters).
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "league/core/pennantry.h"
+#include "league/core/league_limits.h"
 
 namespace pennantry {
 
@@ -17,18 +18,18 @@ void Bytes::Init()
 
 void Bytes::AddBytes(int i)
 {
-    bytes += i;
-    bytesEarned += i;
+    AddCapped(bytes, i, limits::kMaxBytes);
+    AddCapped(bytesEarned, i, limits::kMaxBytes);
 }
 
 void Bytes::SpendBytes(int i)
 {
     engine::Log("Bytes Spent: " + std::to_string(i));
-    bytes -= i;
-    bytesSpent += i;
+    AddCapped(bytes, -static_cast<long long>(i), limits::kMaxBytes);
+    AddCapped(bytesSpent, i, limits::kMaxBytes);
 }
 
-void Bytes::BytesSpent(int i) { bytesSpent += i; }
+void Bytes::BytesSpent(int i) { AddCapped(bytesSpent, i, limits::kMaxBytes); }
 
 float Bytes::GetByteMultiplier()
 {

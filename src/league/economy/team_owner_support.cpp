@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "league/core/league_limits.h"
 #include "league/economy/meter_bands.h"
 #include "league/economy/meter_team.h"
 #include "league/core/pennantry.h"
@@ -63,12 +64,12 @@ bool TeamOwnerSupport::RequestPayrollIncrease()
     return Grants(support, roll);
 }
 
-void TeamOwnerSupport::IncreasePayroll() { payroll += 25; }
+void TeamOwnerSupport::IncreasePayroll() { AddCapped(payroll, 25, limits::kMaxPayrollBudget); }
 
 void TeamOwnerSupport::AdvancePayrollRequestDay()
 {
     if (daysSinceLastPayrollRequest >= 0) {
-        ++daysSinceLastPayrollRequest;
+        AddToCareer(daysSinceLastPayrollRequest);
     }
 }
 

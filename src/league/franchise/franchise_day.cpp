@@ -7,6 +7,7 @@
 #include "league/franchise/franchise_manager.h"
 #include "league/franchise/free_agents.h"
 #include "league/season/general_manager.h"
+#include "league/core/league_limits.h"
 #include "league/core/pennantry.h"
 #include "league/save/save_service.h"
 #include "league/season/schedule.h"
@@ -17,7 +18,6 @@ namespace pennantry {
 
 namespace {
 
-constexpr int kFirstYear = 2048;
 constexpr int kDeadlineDay = 12;
 constexpr int kLastDay = 20;
 
@@ -34,7 +34,7 @@ const Schedule::GameDay& DayOf(const std::vector<Schedule::GameDay>& season, int
 void FranchiseManager::InitNewFranchise()
 {
     tradeDeadline = false;
-    year = kFirstYear;
+    year = limits::kFirstYear;
     currentDay = 0;
     // Rosters made before the year was set (a league made after another one in
     // the same run) carry that league's year: their unplayed lines are this season's.

@@ -7,6 +7,7 @@
 #include "league/season/achievements.h"
 #include "league/franchise/franchise_manager.h"
 #include "league/season/general_manager.h"
+#include "league/core/league_limits.h"
 #include "league/core/pennantry.h"
 #include "league/generation/create_team_players.h"
 #include "league/player/player_enums.h"
@@ -127,7 +128,8 @@ void FranchiseManager::AdvanceSeason()
 {
     currentDay = 0;
     GM->NewSeason();
-    const int newYear = year + 1;
+    // The four-digit year of the file names stops at its last.
+    const int newYear = std::min(year + 1, limits::kLastYear);
     for (Team* team : pny->teams) {
         team->ResetTeam();
         team->NewSeason();

@@ -3,6 +3,7 @@
 
 #include "league/season/awards_manager.h"
 #include "league/franchise/franchise_manager.h"
+#include "league/core/league_limits.h"
 #include "league/core/pennantry.h"
 #include "league/season/tournament.h"
 
@@ -71,7 +72,7 @@ void FranchiseManager::RunEntryActions(FranchiseState newState)
         playoffs->CreateTournament(&pny->EVR, &pny->WVR, 0);
         if (userMadePlayoffs()) {
             substate = SubState::pregame;
-            GM->playoffs += 1;
+            AddToCareer(GM->playoffs);
         } else {
             playoffs->SimulateRemainingPlayoffs();
             UpdateFranchiseState(State::offSeason);
@@ -87,7 +88,7 @@ void FranchiseManager::RunEntryActions(FranchiseState newState)
         substate = SubState::championship;
         // Every way into the offseason has named this season's champion by now.
         if (playoffs->champion != nullptr && playoffs->champion == UserTeam()) {
-            GM->championships += 1;
+            AddToCareer(GM->championships);
         }
         if (awardsManager == nullptr) {
             throw std::logic_error("the franchise has no awards manager to name the season's winners");
@@ -105,7 +106,7 @@ void FranchiseManager::RunEntryActions(FranchiseState newState)
         SaveLeague();
         break;
     case State::preSeason:
-        GM->seasons += 1;
+        AddToCareer(GM->seasons);
         break;
     default:
         break;

@@ -1,15 +1,17 @@
 #include "league/franchise/offseason_aging.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/random.h"
+#include "league/core/league_limits.h"
 #include "league/player/player.h"
 
 namespace pennantry {
 
 namespace {
 
-constexpr int kRetirementAge = 36;
+constexpr int kRetirementAge = limits::kRetirementAge;
 constexpr int kLastFreeAgentAge = 35;
 constexpr int kDeclineAge = 33;
 
@@ -39,11 +41,11 @@ void DeclineRating(Player& p, int picked)
 
 AgingOutcome AgePlayer(Player& p)
 {
-    p.age += 1;
+    p.age = std::min(p.age + 1, limits::kMaxAge);
     if (p.age == kRetirementAge) {
         return AgingOutcome::retires;
     }
-    p.contract_years -= 1;
+    AddCapped(p.contract_years, -1, limits::kMaxContractYears);
     const AgingOutcome outcome =
         (p.age <= kLastFreeAgentAge && p.contract_years == 0) ? AgingOutcome::contractEnds : AgingOutcome::stays;
     if (p.age >= kDeclineAge) {

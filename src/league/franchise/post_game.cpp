@@ -2,6 +2,7 @@
 // result line and the milestones, then the post-season's games and the day step.
 #include "league/franchise/post_game.h"
 
+#include "league/core/league_limits.h"
 #include "league/core/pennantry.h"
 #include "league/economy/team_meters.h"
 #include "league/franchise/event_reward.h"
@@ -86,13 +87,13 @@ void PostGame::UpdateTeamRecords()
     }
     if (m.cpuGame) {
         // The simulator has recorded the teams' wins and losses already.
-        pny_.GM.simmedGames += 1;
+        AddToCareer(pny_.GM.simmedGames);
     } else {
-        Winner(m)->wins += 1;
-        Loser(m)->losses += 1;
+        AddToSeason(Winner(m)->wins);
+        AddToSeason(Loser(m)->losses);
     }
     if (UserWon(pny_)) {
-        pny_.GM.wins += 1;
+        AddToCareer(pny_.GM.wins);
         if (inPostSeason) {
             WonPlayoffGame();
             if (finals) {
@@ -100,7 +101,7 @@ void PostGame::UpdateTeamRecords()
             }
         }
     } else {
-        pny_.GM.losses += 1;
+        AddToCareer(pny_.GM.losses);
         if (inPostSeason) {
             LostPlayoffGame();
         }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "league/core/league_limits.h"
 #include "league/core/pennantry.h"
 #include "league/franchise/post_game.h"
 #include "league/player/player_list.h"
@@ -55,7 +56,8 @@ PostGameResultRow PostGame::ResultRow(const PlayerPtr& p, const PlayerGameStats&
     const bool batter = !p->IsPitcher();
     const double gained = line.SumGameXP();
     const int before = p->current_xp;
-    p->current_xp = static_cast<int>(gained + static_cast<double>(before));
+    const double cap = limits::kMaxCareerCount;
+    p->current_xp = static_cast<int>(std::clamp(gained + static_cast<double>(before), -cap, cap));
     // A simulated game's season lines were saved by the simulator, for both teams.
     if (!pny_.matchup.cpuGame) {
         AddGameToSeasonLine(*p, line, pny_.franchiseManager.year);

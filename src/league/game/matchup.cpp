@@ -2,6 +2,7 @@
 
 #include "league/season/achievements.h"
 #include "league/season/general_manager.h"
+#include "league/core/league_limits.h"
 #include "league/core/pennantry.h"
 #include "league/core/pennantry_settings.h"
 #include "league/team/team.h"
@@ -146,10 +147,10 @@ GeneralManager* Matchup::UserManager() const { return cpuGame ? nullptr : GM; }
 void Matchup::CountManagerHit(int hit)
 {
     if (GeneralManager* manager = UserManager()) {
-        manager->hits += 1;
-        manager->doubles += hit == 2 ? 1 : 0;
-        manager->triples += hit == 3 ? 1 : 0;
-        manager->homers += hit == 4 ? 1 : 0;
+        AddToCareer(manager->hits);
+        AddToCareer(manager->doubles, hit == 2 ? 1 : 0);
+        AddToCareer(manager->triples, hit == 3 ? 1 : 0);
+        AddToCareer(manager->homers, hit == 4 ? 1 : 0);
     }
 }
 
@@ -188,7 +189,7 @@ void Matchup::AtBatRegistered(Player* p)
     }
     AddOne(p, &PlayerGameStats::AB);
     if (GeneralManager* manager = UserManager()) {
-        manager->atbats += 1;
+        AddToCareer(manager->atbats);
     }
 }
 
@@ -220,7 +221,7 @@ void Matchup::Walk(Player* pitcher, Player* batter)
         milestones->WalkRecorded();
     }
     if (GeneralManager* manager = UserManager()) {
-        manager->walks += 1;
+        AddToCareer(manager->walks);
     }
 }
 
@@ -331,7 +332,7 @@ void Matchup::StolenBase(Player* p)
         milestones->StolenBase();
     }
     if (GeneralManager* manager = UserManager()) {
-        manager->sb += 1;
+        AddToCareer(manager->sb);
     }
 }
 
@@ -349,18 +350,18 @@ void Matchup::EndGame()
 {
     if (GeneralManager* manager = UserManager()) {
         const bool userAtHome = pny != nullptr && homeTeam == pny->userTeam;
-        manager->gamesPlayed += 1;
-        manager->RS += userAtHome ? homeRuns : awayRuns;
-        manager->RA += userAtHome ? awayRuns : homeRuns;
+        AddToCareer(manager->gamesPlayed);
+        AddToCareer(manager->RS, userAtHome ? homeRuns : awayRuns);
+        AddToCareer(manager->RA, userAtHome ? awayRuns : homeRuns);
     }
     if (homeTeam != nullptr) {
-        homeTeam->runs_scored += homeRuns;
-        homeTeam->runs_allowed += awayRuns;
+        AddToSeason(homeTeam->runs_scored, homeRuns);
+        AddToSeason(homeTeam->runs_allowed, awayRuns);
         homeTeam->run_differential = homeTeam->runs_scored - homeTeam->runs_allowed;
     }
     if (awayTeam != nullptr) {
-        awayTeam->runs_scored += awayRuns;
-        awayTeam->runs_allowed += homeRuns;
+        AddToSeason(awayTeam->runs_scored, awayRuns);
+        AddToSeason(awayTeam->runs_allowed, homeRuns);
         awayTeam->run_differential = awayTeam->runs_scored - awayTeam->runs_allowed;
     }
 }

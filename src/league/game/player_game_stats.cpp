@@ -1,5 +1,6 @@
 #include "league/game/player_game_stats.h"
 
+#include "league/core/league_limits.h"
 #include "league/player/player.h"
 #include "league/player/player_stats.h"
 
@@ -41,23 +42,23 @@ void AddGameToSeasonLine(Player& p, const PlayerGameStats& pgs, int year)
         p.AddStatline(PlayerStats(year));
     }
     PlayerStats& line = p.myStats.back();
-    line.Games += 1;
+    AddToSeason(line.Games);
     // Hits are the batter's own or those the pitcher allowed.
-    line.H += pgs.H;
-    line.doubles += pgs.doubles;
-    line.triples += pgs.triples;
-    line.HR += pgs.HR;
-    line.BB += pgs.BB;
-    line.K += pgs.K;
+    AddToSeason(line.H, pgs.H);
+    AddToSeason(line.doubles, pgs.doubles);
+    AddToSeason(line.triples, pgs.triples);
+    AddToSeason(line.HR, pgs.HR);
+    AddToSeason(line.BB, pgs.BB);
+    AddToSeason(line.K, pgs.K);
     if (p.IsPitcher()) {
-        line.ER += pgs.ER;
-        line.SV += pgs.SV;
-        line.BS += pgs.BS;
-        line.outsRecorded += pgs.outsRecorded;
+        AddToSeason(line.ER, pgs.ER);
+        AddToSeason(line.SV, pgs.SV);
+        AddToSeason(line.BS, pgs.BS);
+        AddToSeason(line.outsRecorded, pgs.outsRecorded);
     } else {
-        line.AB += pgs.AB;
-        line.SB += pgs.SB;
-        line.CS += pgs.CS;
+        AddToSeason(line.AB, pgs.AB);
+        AddToSeason(line.SB, pgs.SB);
+        AddToSeason(line.CS, pgs.CS);
     }
 }
 

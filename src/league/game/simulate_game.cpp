@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "league/core/league_limits.h"
 #include "league/franchise/franchise_manager.h"
 #include "league/game/matchup.h"
 #include "league/core/pennantry.h"
@@ -125,8 +126,8 @@ void SimulateGame::SimulateCPUGame(Team* t, Team* t2)
 
     Team* winner = homeRuns > awayRuns ? home : away;
     Team* loser = winner == home ? away : home;
-    winner->wins += 1;
-    loser->losses += 1;
+    AddToSeason(winner->wins);
+    AddToSeason(loser->losses);
 }
 
 SimulateGame::StoredPitcher SimulateGame::Stored(bool homeSide)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "league/core/league_limits.h"
+
 namespace pennantry {
 
 class Pennantry;
 class Team;
 
 // The season year a new franchise starts in.
-inline constexpr int kNewFranchiseYear = 2048;
+inline constexpr int kNewFranchiseYear = limits::kFirstYear;
 
 // Makes `team` the user's: its flag, its league's and its division's, and
 // clears those of every other team, league and division (as team selection does).

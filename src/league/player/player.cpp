@@ -1,8 +1,10 @@
 #include "league/player/player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "league/core/league_limits.h"
 
 namespace pennantry {
 
@@ -266,13 +268,13 @@ void Player::RecalculateFV()
 
 void Player::Resigned()
 {
-    contract_years += 1;
+    AddCapped(contract_years, 1, limits::kMaxContractYears);
     if (fv == 40 || fv == 50) {
-        salary += 1;
+        AddCapped(salary, 1, limits::kMaxSalary);
     } else if (fv == 60 || fv == 70) {
-        salary += 2;
+        AddCapped(salary, 2, limits::kMaxSalary);
     } else if (fv == 80) {
-        salary += 3;
+        AddCapped(salary, 3, limits::kMaxSalary);
     }
     hasRecentlyResigned = true;
 }
@@ -281,8 +283,9 @@ bool Player::CanResign() const { return !hasRecentlyResigned && age + contract_y
 
 void Player::LevelUp()
 {
-    current_xp -= level_up_xp;
-    level_up_xp = static_cast<int>(std::trunc(static_cast<double>(level_up_xp) * 1.3));
+    AddToCareer(current_xp, -static_cast<long long>(level_up_xp));
+    const double next = std::trunc(static_cast<double>(level_up_xp) * 1.3);
+    level_up_xp = static_cast<int>(std::min(next, static_cast<double>(limits::kMaxLevelUpXp)));
 }
 
 std::string Player::getFvFromAttribute(int attr)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/random.h"
+#include "league/core/league_limits.h"
 #include "league/player/player.h"
 
 namespace pennantry {
@@ -10,8 +11,8 @@ namespace pennantry {
 void PlayerProgression::AssignXP(Player& p, int xp_gain)
 {
     if (xp_gain + p.current_xp > p.level_up_xp) {
-        p.level_up_xp += 10 * p.level;
-        p.level += 1;
+        AddCapped(p.level_up_xp, 10LL * p.level, limits::kMaxLevelUpXp);
+        AddToCareer(p.level);
     }
 }
 

@@ -88,36 +88,40 @@ void WriteBracket(std::string& out, const Tournament& t)
     WriteEntries(out, t);
 }
 
-BracketImage ReadBracket(std::string_view section, const TeamIndex& index, Round liveRound)
+BracketImage ReadBracket(std::string_view section, const TeamIndex& index)
 {
-    const SavePlace sectionPlace = SectionPlace(kBracketSection);
     BracketImage image;
-    const auto parts = Split(section, kListSep);
-    if (parts.size() > 3) {
-        throw SaveFormatError(sectionPlace, "has " + std::to_string(parts.size()) + " parts, needs at most 3");
-    }
-    image.round = EnumFromName<Round>(parts[0], kRoundNames);
-    if (parts.size() < 2) {
+    // A league without a bracket writes nothing here, and the last section holds nothing else.
+    if (section.empty()) {
         return image;
     }
-    const Round round = image.round.value_or(liveRound);
+    const SavePlace sectionPlace = SectionPlace(kBracketSection);
+    const auto parts = Split(section, kListSep);
+    if (parts.size() != 3) {
+        throw SaveFormatError(sectionPlace, "has " + std::to_string(parts.size()) +
+                                                " parts, needs 3 (round, champion, entries) or none");
+    }
+    image.round = EnumFromName<Round>(parts[0], kRoundNames);
+    if (!image.round) {
+        SavePlace place = sectionPlace;
+        place.field = "round";
+        throw SaveFormatError(place, "'" + std::string(parts[0].substr(0, 40)) + "' is not a round");
+    }
+    const Round round = *image.round;
     image.hasChampion = true;
     if (!parts[1].empty()) {
-        SavePlace place = sectionPlace;
-        place.field = "champion";
-        image.champion = &index.Require(parts[1], place);
+        image.champion = &index.Require(parts[1], sectionPlace, "champion");
     }
-    const auto entries = parts.size() == 3 ? SplitItems(parts[2], kDaySep) : std::vector<std::string_view>{};
+    const auto entries = SplitItems(parts[2], kDaySep);
     if (!entries.empty() && entries.size() != EntriesForRound(round)) {
         throw SaveFormatError(sectionPlace, "has " + std::to_string(entries.size()) + " entries, the round " +
                                                 std::string(EnumName(round, kRoundNames)) + " needs " +
                                                 std::to_string(EntriesForRound(round)));
     }
     for (size_t i = 0; i < entries.size(); ++i) {
-        SavePlace place = sectionPlace;
-        place.record = "entry " + std::to_string(i + 1);
+        const PlaceRef place(sectionPlace, "entry", i + 1);
         FieldReader r(entries[i], place, 3);
-        Team* team = &index.Require(r.Raw("team"), r.PlaceOf("team"));
+        Team* team = &index.Require(r.Raw("team"), place, "team");
         const int seed = r.IntIn("seed", 1, 4);
         const bool alive = r.Bool("alive");
         ListFor(image, round, i)->push_back(std::make_shared<TournamentEntry>(team, seed, alive));

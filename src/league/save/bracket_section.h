@@ -15,10 +15,9 @@
 namespace pennantry::save {
 
 struct BracketImage {
-    // Unknown or missing names keep the round.
+    // None for an empty section, which keeps the round.
     std::optional<Round> round;
-    // False when the section stops before the champion: the champion stays
-    // and the lists stay empty.
+    // False for an empty section: the champion stays and the lists stay empty.
     bool hasChampion = false;
     Team* champion = nullptr;
     std::vector<TournamentEntryPtr> EVRQuarterFinals;
@@ -30,9 +29,9 @@ struct BracketImage {
 
 void WriteBracket(std::string& out, const Tournament& bracket);
 void WriteEntry(std::string& out, const TournamentEntry& entry);
-// `liveRound` is the round the bracket keeps when the file names none. The
-// entries are none at all (a bracket not built yet) or exactly the round's.
-BracketImage ReadBracket(std::string_view section, const TeamIndex& index, Round liveRound);
+// An empty section, or the three parts with a known round; the entries are
+// none at all (a bracket not built yet) or exactly the round's.
+BracketImage ReadBracket(std::string_view section, const TeamIndex& index);
 // Five new lists, then the image's round, champion and entries.
 void ApplyBracket(const BracketImage& image, Tournament& bracket);
 

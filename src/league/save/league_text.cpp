@@ -16,10 +16,12 @@ using State = FranchiseManager::FranchiseState;
 bool WritesBracket(State state) { return state == State::postSeason || state == State::offSeason; }
 
 // Whether a part read from the file must be put into the league: always on a
-// load, only when it differs from the live league's own text on a reload.
-bool NeedsApply(ApplyMode mode, const std::string& fileText, const std::string& liveText)
+// load, only when it differs from the live league's own text on a reload
+// (written only then: writing costs as much as reading).
+template <typename LiveText>
+bool NeedsApply(ApplyMode mode, const std::string& fileText, LiveText liveText)
 {
-    return mode == ApplyMode::kReplaceAll || fileText != liveText;
+    return mode == ApplyMode::kReplaceAll || fileText != liveText();
 }
 
 void CheckAcrossSections(const LeagueImage& image)
@@ -223,13 +225,17 @@ void ParseSection(int section, std::string_view text, const Pennantry& live, Lea
         image.freeAgents = ReadPlayerList(text, place);
         break;
     }
-    case kBracketSection: image.bracket = ReadBracket(text, index, live.playoffs.round); break;
+    case kBracketSection: image.bracket = ReadBracket(text, index); break;
     default: break;
     }
 }
 
 LeagueImage ParseLeague(std::string_view text, const Pennantry& live)
 {
+    if (text.size() > kMaxSaveBytes) {
+        throw SaveFormatError(SavePlace{}, "is " + std::to_string(text.size()) + " bytes, more than the " +
+                                               std::to_string(kMaxSaveBytes) + " a save may have");
+    }
     const auto sections = Split(text, kSectionSep);
     if (sections.size() < static_cast<size_t>(kSectionCount)) {
         const int missing = static_cast<int>(sections.size());
@@ -273,7 +279,7 @@ void ApplySection(int section, LeagueImage& image, Pennantry& pny, ApplyMode mod
                     team.league->isUserLeague = true;
                 }
             }
-            if (NeedsApply(mode, image.teamTexts[i], team.GetSaveString())) {
+            if (NeedsApply(mode, image.teamTexts[i], [&team] { return team.GetSaveString(); })) {
                 ApplyTeamRecord(record, team, offSeason);
             }
         }
@@ -284,7 +290,7 @@ void ApplySection(int section, LeagueImage& image, Pennantry& pny, ApplyMode mod
         ApplyPicks(image.picks, pny.teams);
         break;
     case kScheduleSection:
-        if (NeedsApply(mode, fileText, WriteSection(pny, kScheduleSection))) {
+        if (NeedsApply(mode, fileText, [&pny] { return WriteSection(pny, kScheduleSection); })) {
             pny.schedule.InitForLoad();
             pny.schedule.EVQ_Schedule = image.schedule.EVQ_Schedule;
             pny.schedule.WVQ_Schedule = image.schedule.WVQ_Schedule;
@@ -307,7 +313,7 @@ void ApplySection(int section, LeagueImage& image, Pennantry& pny, ApplyMode mod
         }
         break;
     case kAchievementsSection:
-        if (NeedsApply(mode, fileText, WriteSection(pny, kAchievementsSection))) {
+        if (NeedsApply(mode, fileText, [&pny] { return WriteSection(pny, kAchievementsSection); })) {
             // Unlocked titles are not saved: they are restored from the counters,
             // so a title reached before the save is not paid a second time.
             pny.achievements = image.achievements;
@@ -315,12 +321,12 @@ void ApplySection(int section, LeagueImage& image, Pennantry& pny, ApplyMode mod
         }
         break;
     case kFreeAgentsSection:
-        if (NeedsApply(mode, fileText, WriteSection(pny, kFreeAgentsSection))) {
+        if (NeedsApply(mode, fileText, [&pny] { return WriteSection(pny, kFreeAgentsSection); })) {
             pny.freeAgents.players = image.freeAgents;
         }
         break;
     case kBracketSection:
-        if (NeedsApply(mode, fileText, WriteSection(pny, kBracketSection))) {
+        if (NeedsApply(mode, fileText, [&pny] { return WriteSection(pny, kBracketSection); })) {
             ApplyBracket(image.bracket, pny.playoffs);
         }
         break;

@@ -43,14 +43,18 @@ void WriteTeamPicks(std::string& out, const Team& team)
 std::vector<PickImage> ReadPicks(std::string_view section, const TeamIndex& index)
 {
     std::vector<PickImage> picks;
-    const auto records = SplitItems(section, kListSep);
-    for (size_t i = 0; i < records.size(); ++i) {
-        SavePlace place = SectionPlace(kPicksSection);
-        place.record = "pick " + std::to_string(i + 1);
-        FieldReader r(records[i], place, 3);
+    if (section.empty()) {
+        return picks;
+    }
+    const SavePlace sectionPlace = SectionPlace(kPicksSection);
+    Pieces records(section, kListSep);
+    size_t number = 0;
+    for (std::string_view record; records.Next(record);) {
+        const PlaceRef place(sectionPlace, "pick", ++number);
+        FieldReader r(record, place, 3);
         PickImage pick;
-        pick.originalTeamOwner = &index.Require(r.Raw("originalTeamOwner"), r.PlaceOf("originalTeamOwner"));
-        pick.currentTeamOwner = &index.Require(r.Raw("currentTeamOwner"), r.PlaceOf("currentTeamOwner"));
+        pick.originalTeamOwner = &index.Require(r.Raw("originalTeamOwner"), place, "originalTeamOwner");
+        pick.currentTeamOwner = &index.Require(r.Raw("currentTeamOwner"), place, "currentTeamOwner");
         pick.round = r.IntIn("Round", 1, 3);
         picks.push_back(pick);
     }

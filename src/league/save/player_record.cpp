@@ -1,6 +1,11 @@
 #include "league/save/player_record.h"
 
+#include <algorithm>
+#include <array>
+
+#include "league/core/league_limits.h"
 #include "league/player/player_portrait.h"
+#include "league/player/portrait_catalogue.h"
 #include "league/save/save_format.h"
 
 namespace pennantry::save {
@@ -24,7 +29,11 @@ std::string_view AwardName(AwardType type)
 void ReadAwards(Player& player, std::string_view text)
 {
     // Unknown names add nothing; an empty part is a player without awards.
-    for (const std::string_view name : SplitItems(text, kFieldSep)) {
+    if (text.empty()) {
+        return;
+    }
+    Pieces names(text, kFieldSep);
+    for (std::string_view name; names.Next(name);) {
         for (const AwardType type : {AwardType::ROTY, AwardType::HOTY, AwardType::POTY, AwardType::MVP}) {
             if (name == AwardName(type)) {
                 player.AddAward(Award(type));
@@ -33,12 +42,6 @@ void ReadAwards(Player& player, std::string_view text)
     }
 }
 
-SavePlace Within(const SavePlace& place, const std::string& inner)
-{
-    SavePlace within = place;
-    within.record = within.record.empty() ? inner : within.record + ", " + inner;
-    return within;
-}
 
 }  // namespace
 
@@ -87,108 +90,138 @@ void WritePlayerList(std::string& out, const std::vector<PlayerPtr>& players)
     }
 }
 
-PlayerStats ReadSeasonLine(std::string_view text, const SavePlace& place)
+PlayerStats ReadSeasonLine(std::string_view text, const PlaceRef& place)
 {
+    using limits::kMaxSeasonCount;
     FieldReader r(text, place, kSeasonLineFields);
     PlayerStats s;
-    s.Year = r.Int("Year");
-    s.Games = r.Int("Games");
-    s.AB = r.Int("AB");
-    s.H = r.Int("H");
-    s.doubles = r.Int("doubles");
-    s.triples = r.Int("triples");
-    s.HR = r.Int("HR");
-    s.BB = r.Int("BB");
-    s.K = r.Int("K");
-    s.SB = r.Int("SB");
-    s.RBI = r.Int("RBI");
-    s.CS = r.Int("CS");
-    s.IP = r.Int("IP");
-    s.SV = r.Int("SV");
-    s.BS = r.Int("BS");
-    s.ER = r.Int("ER");
-    s.outsRecorded = r.Int("outsRecorded");
-    s.errors = r.Int("errors");
+    // A line made before any franchise year was set carries year 0.
+    s.Year = r.IntIn("Year", 0, limits::kLastYear);
+    s.Games = r.IntIn("Games", 0, kMaxSeasonCount);
+    s.AB = r.IntIn("AB", 0, kMaxSeasonCount);
+    s.H = r.IntIn("H", 0, kMaxSeasonCount);
+    s.doubles = r.IntIn("doubles", 0, kMaxSeasonCount);
+    s.triples = r.IntIn("triples", 0, kMaxSeasonCount);
+    s.HR = r.IntIn("HR", 0, kMaxSeasonCount);
+    s.BB = r.IntIn("BB", 0, kMaxSeasonCount);
+    s.K = r.IntIn("K", 0, kMaxSeasonCount);
+    s.SB = r.IntIn("SB", 0, kMaxSeasonCount);
+    s.RBI = r.IntIn("RBI", 0, kMaxSeasonCount);
+    s.CS = r.IntIn("CS", 0, kMaxSeasonCount);
+    s.IP = r.IntIn("IP", 0, kMaxSeasonCount);
+    s.SV = r.IntIn("SV", 0, kMaxSeasonCount);
+    s.BS = r.IntIn("BS", 0, kMaxSeasonCount);
+    s.ER = r.IntIn("ER", 0, kMaxSeasonCount);
+    s.outsRecorded = r.IntIn("outsRecorded", 0, kMaxSeasonCount);
+    s.errors = r.IntIn("errors", 0, kMaxSeasonCount);
     return s;
 }
 
-PlayerPtr ReadPlayer(std::string_view record, const SavePlace& place)
+namespace {
+
+int Rating(FieldReader& r, const char* field) { return r.IntIn(field, 0, limits::kMaxRating); }
+
+// The 43 fields; the portrait's indices are checked against what it can draw.
+void ReadFields(Player& p, FieldReader& r)
 {
-    const auto parts = Split(record, kPlayerBreak);
-    if (parts.size() != 3) {
-        throw SaveFormatError(place, "has " + std::to_string(parts.size()) + " parts, needs 3 (fields, awards, season lines)");
-    }
-    auto player = std::make_shared<Player>();
-    Player& p = *player;
-    p.InitForLoad();
-    FieldReader r(parts[0], place, kPlayerFields);
+    using namespace limits;
     p.fname = r.Text("fname");
     p.lname = r.Text("lname");
     p.gender = r.Raw("gender") == "male" ? Gender::male : Gender::female;
     p.country = r.Text("country");
-    p.age = r.Int("age");
-    p.headNumber = r.Int("headNumber");
-    p.skinTone = r.Int("skinTone");
-    p.years = r.Int("years");
+    p.age = r.IntIn("age", kMinAge, kMaxAge);
+    // 0 for a record whose portrait was never rolled.
+    p.headNumber = r.IntIn("headNumber", 0, portrait::kMaleHeads);
+    p.skinTone = r.IntIn("skinTone", 0, portrait::kSkinTones - 1);
+    p.years = r.IntIn("years", 0, kRetirementAge - kMinAge);
     p.handedness = r.Raw("handedness") == "left" ? Handedness::left : Handedness::right;
-    p.contract_years = r.Int("contract_years");
-    p.salary = r.Int("salary");
+    p.contract_years = r.IntIn("contract_years", -kMaxContractYears, kMaxContractYears);
+    p.salary = r.IntIn("salary", 0, kMaxSalary);
     p.position = r.Text("position");
-    p.fv = r.Int("fv");
-    p.fv_potential = r.Int("fv_potential");
-    p.hit = r.Int("hit");
-    p.hit_potential = r.Int("hit_potential");
-    p.power = r.Int("power");
-    p.power_potential = r.Int("power_potential");
-    p.speed = r.Int("speed");
-    p.speed_potential = r.Int("speed_potential");
-    p.defense = r.Int("defense");
-    p.defense_potential = r.Int("defense_potential");
-    p.velo = r.Int("velo");
-    p.velo_potential = r.Int("velo_potential");
-    p.stamina = r.Int("stamina");
-    p.stamina_potential = r.Int("stamina_potential");
-    p.movement = r.Int("movement");
-    p.movement_potential = r.Int("movement_potential");
-    p.control = r.Int("control");
-    p.control_potential = r.Int("control_potential");
-    p.current_xp = r.Int("current_xp");
-    p.level = r.Int("level");
-    p.level_up_xp = r.Int("level_up_xp");
+    p.fv = r.IntIn("fv", 0, kMaxGrade);
+    p.fv_potential = r.IntIn("fv_potential", 0, kMaxGrade);
+    p.hit = Rating(r, "hit");
+    p.hit_potential = Rating(r, "hit_potential");
+    p.power = Rating(r, "power");
+    p.power_potential = Rating(r, "power_potential");
+    p.speed = Rating(r, "speed");
+    p.speed_potential = Rating(r, "speed_potential");
+    p.defense = Rating(r, "defense");
+    p.defense_potential = Rating(r, "defense_potential");
+    p.velo = Rating(r, "velo");
+    p.velo_potential = Rating(r, "velo_potential");
+    p.stamina = Rating(r, "stamina");
+    p.stamina_potential = Rating(r, "stamina_potential");
+    p.movement = Rating(r, "movement");
+    p.movement_potential = Rating(r, "movement_potential");
+    p.control = Rating(r, "control");
+    p.control_potential = Rating(r, "control_potential");
+    p.current_xp = r.IntIn("current_xp", -kMaxCareerCount, kMaxCareerCount);
+    p.level = r.IntIn("level", 1, kMaxCareerCount);
+    p.level_up_xp = r.IntIn("level_up_xp", 1, kMaxLevelUpXp);
     p.is_injured = r.Bool("is_injured");
     p.isReplacement = r.Bool("isReplacement");
-    p.games_injured = r.Int("games_injured");
-    p.hairImgIndex = r.Int("hairImgIndex");
-    p.facialHairImgIndex = r.Int("facialHairImgIndex");
-    p.earingsImgIndex = r.Int("earingsImgIndex");
-    p.eyeblackImgIndex = r.Int("eyeblackImgIndex");
-    p.chainImgIndex = r.Int("chainImgIndex");
-    p.hairColor = r.Int("hairColor");
+    p.games_injured = r.IntIn("games_injured", 0, kMaxSeasonCount);
+    // -1 is no such layer; the portrait check below knows each list's length by gender.
+    p.hairImgIndex = r.IntIn("hairImgIndex", -1, std::max(portrait::kMaleHairStyles, portrait::kFemaleHairStyles) - 1);
+    p.facialHairImgIndex = r.IntIn("facialHairImgIndex", -1, portrait::kFacialHairStyles - 1);
+    p.earingsImgIndex = r.IntIn("earingsImgIndex", -1, std::max(portrait::kMaleEarrings, portrait::kFemaleEarrings) - 1);
+    p.eyeblackImgIndex = r.IntIn("eyeblackImgIndex", -1, 1);
+    p.chainImgIndex = r.IntIn("chainImgIndex", -1, portrait::kNecklaces - 1);
+    p.hairColor = r.IntIn("hairColor", 0, portrait::kHairColors - 1);
     // Checked here, not at the first draw, where every portrait of the player would fail.
     if (const auto fault = FirstUndrawableIndex(p)) {
         throw SaveFormatError(r.PlaceOf(fault->field), fault->problem);
     }
-    p.battingOrder = r.Int("battingOrder");
-    p.SetPosCat();
-    ReadAwards(p, parts[1]);
-    const auto lines = SplitItems(parts[2], kListSep);
-    // Every season adds to the last line, so a player always has one.
-    if (lines.empty()) {
-        throw SaveFormatError(place, "has no season line");
+    // The slot in the team's lineup, which numbers every hitter of the roster.
+    p.battingOrder = r.IntIn("battingOrder", 0, kMaxRoster - 1);
+}
+
+}  // namespace
+
+PlayerPtr ReadPlayer(std::string_view record, const PlaceRef& place)
+{
+    Pieces parts(record, kPlayerBreak);
+    std::array<std::string_view, 3> part;
+    size_t count = 0;
+    for (std::string_view piece; parts.Next(piece); ++count) {
+        if (count < part.size()) {
+            part[count] = piece;
+        }
     }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        p.AddStatline(ReadSeasonLine(lines[i], Within(place, "season line " + std::to_string(i + 1))));
+    if (count != part.size()) {
+        throw SaveFormatError(place.Place(),
+                              "has " + std::to_string(count) + " parts, needs 3 (fields, awards, season lines)");
+    }
+    auto player = std::make_shared<Player>();
+    Player& p = *player;
+    p.InitForLoad();
+    FieldReader r(part[0], place, kPlayerFields);
+    ReadFields(p, r);
+    p.SetPosCat();
+    ReadAwards(p, part[1]);
+    // Every season adds to the last line, so a player always has one.
+    if (part[2].empty()) {
+        throw SaveFormatError(place.Place(), "has no season line");
+    }
+    Pieces lines(part[2], kListSep);
+    size_t number = 0;
+    for (std::string_view line; lines.Next(line);) {
+        p.AddStatline(ReadSeasonLine(line, PlaceRef(place, "season line", ++number)));
     }
     return player;
 }
 
-std::vector<PlayerPtr> ReadPlayerList(std::string_view text, const SavePlace& place)
+std::vector<PlayerPtr> ReadPlayerList(std::string_view text, const PlaceRef& place)
 {
     std::vector<PlayerPtr> players;
-    const auto records = SplitItems(text, kPlayerSep);
-    players.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        players.push_back(ReadPlayer(records[i], Within(place, "player " + std::to_string(i + 1))));
+    if (text.empty()) {
+        return players;
+    }
+    Pieces records(text, kPlayerSep);
+    size_t number = 0;
+    for (std::string_view record; records.Next(record);) {
+        players.push_back(ReadPlayer(record, PlaceRef(place, "player", ++number)));
     }
     return players;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,15 +91,61 @@ private:
     ListWriter list_;
 };
 
+// Where the reader stands, turned into a SavePlace only when something there
+// is wrong: naming every record as it is read would cost more than reading
+// it. A place refers to the places it stands in (the reader's locals up the
+// call chain), which outlive it.
+class PlaceRef {
+public:
+    // Any SavePlace is a place (a section, a named record).
+    PlaceRef(const SavePlace& place) : base_(&place) {}
+    // The `number`th record of its kind inside `outer`, counted from 1: "player 3".
+    PlaceRef(const SavePlace& outer, const char* kind, size_t number) : base_(&outer), kind_(kind), number_(number) {}
+    PlaceRef(const PlaceRef& outer, const char* kind, size_t number) : outer_(&outer), kind_(kind), number_(number) {}
+
+    // The place, with `field` when one is given.
+    SavePlace Place(const char* field = nullptr) const;
+
+private:
+    const SavePlace* base_ = nullptr;
+    const PlaceRef* outer_ = nullptr;
+    const char* kind_ = nullptr;
+    size_t number_ = 0;
+};
+
+// The pieces between separators one at a time, as Split gives them, without
+// building a list.
+class Pieces {
+public:
+    Pieces(std::string_view text, std::string_view sep) : rest_(text), sep_(sep) {}
+    // The next piece into `piece`; false after the last.
+    bool Next(std::string_view& piece);
+
+private:
+    std::string_view rest_;
+    std::string_view sep_;
+    bool done_ = false;
+};
+
 // A whole decimal number in int range, with an optional leading "-"; anything
 // else throws SaveFormatError at `place` (whose field should be set).
 int ParseInt(std::string_view text, const SavePlace& place);
+// The same in [lo, hi], naming `field` at `place` when it is not.
+int ParseIntIn(std::string_view text, long long lo, long long hi, const PlaceRef& place, const char* field);
 
 // The fields of one record, read in their written order. The record must have
 // exactly the expected number of fields, so a stray "," never shifts a value.
 class FieldReader {
 public:
+    // The most fields a record has (a player's 43).
+    static constexpr size_t kMaxFields = 48;
+
+    // `place` names the record and must outlive the reader.
+    FieldReader(std::string_view record, const PlaceRef& place, size_t expected);
+    // A reader that keeps its own copy of the place.
     FieldReader(std::string_view record, SavePlace place, size_t expected);
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
 
     std::string_view Raw(const char* field);
     // A text field as the writer would write it: control characters dropped,
@@ -105,17 +153,27 @@ public:
     std::string Text(const char* field);
     int Int(const char* field);
     // An integer that must lie in [lo, hi].
-    int IntIn(const char* field, int lo, int hi);
-    // "True" is true, any other text false (the file's rule for booleans).
-    bool Bool(const char* field) { return Raw(field) == "True"; }
+    int IntIn(const char* field, long long lo, long long hi);
+    // "True" or "False", as the writer spells them; any other text is refused,
+    // so that nothing stray (appended to a file, say) reads as a value.
+    bool Bool(const char* field);
 
-    // The place of the field last read, for errors found after reading it.
-    SavePlace PlaceOf(const char* field) const;
+    // The place of a field, for errors found after reading it.
+    SavePlace PlaceOf(const char* field) const { return place_.Place(field); }
 
 private:
-    std::vector<std::string_view> fields_;
-    SavePlace place_;
+    void SplitFields(std::string_view record, size_t expected);
+
+    std::array<std::string_view, kMaxFields> fields_;
+    size_t count_ = 0;
+    SavePlace owned_;
+    PlaceRef place_;
     size_t next_ = 0;
 };
+
+// The largest save text the game reads, far above any league's (130 KB when
+// new, 225 KB after a thousand seasons): a longer file is refused before it
+// is read.
+inline constexpr size_t kMaxSaveBytes = 16 * 1024 * 1024;
 
 }  // namespace pennantry::save

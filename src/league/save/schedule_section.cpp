@@ -7,29 +7,33 @@ namespace pennantry::save {
 
 namespace {
 
-std::vector<Schedule::GameDay> ReadLeagueSchedule(std::string_view text, const TeamIndex& index, const char* league)
+std::vector<Schedule::GameDay> ReadLeagueSchedule(std::string_view text, const TeamIndex& index, const char* days)
 {
-    std::vector<Schedule::GameDay> days;
-    const auto dayTexts = SplitItems(text, kDaySep);
-    for (size_t d = 0; d < dayTexts.size(); ++d) {
-        Schedule::GameDay day;
-        const auto games = SplitItems(dayTexts[d], kFieldSep);
-        for (size_t g = 0; g < games.size(); ++g) {
-            SavePlace place = SectionPlace(kScheduleSection);
-            place.record = std::string(league) + " day " + std::to_string(d + 1) + ", game " + std::to_string(g + 1);
-            const auto teams = Split(games[g], kGameTeamSep);
-            if (teams.size() != 2) {
-                throw SaveFormatError(place, "'" + std::string(games[g].substr(0, 40)) + "' is not HOME_AWAY");
-            }
-            place.field = "home";
-            Team* home = &index.Require(teams[0], place);
-            place.field = "away";
-            Team* away = &index.Require(teams[1], place);
-            day.push_back({home, away});
-        }
-        days.push_back(std::move(day));
+    std::vector<Schedule::GameDay> schedule;
+    if (text.empty()) {
+        return schedule;
     }
-    return days;
+    const SavePlace sectionPlace = SectionPlace(kScheduleSection);
+    Pieces dayTexts(text, kDaySep);
+    for (std::string_view dayText; dayTexts.Next(dayText);) {
+        const PlaceRef dayPlace(sectionPlace, days, schedule.size() + 1);
+        Schedule::GameDay day;
+        if (!dayText.empty()) {
+            Pieces games(dayText, kFieldSep);
+            for (std::string_view game; games.Next(game);) {
+                const PlaceRef place(dayPlace, "game", day.size() + 1);
+                const size_t cut = game.find(kGameTeamSep);
+                const std::string_view away = cut == std::string_view::npos ? "" : game.substr(cut + 1);
+                if (cut == std::string_view::npos || away.find(kGameTeamSep) != std::string_view::npos) {
+                    throw SaveFormatError(place.Place(), "'" + std::string(game.substr(0, 40)) + "' is not HOME_AWAY");
+                }
+                Team* home = &index.Require(game.substr(0, cut), place, "home");
+                day.push_back({home, &index.Require(away, place, "away")});
+            }
+        }
+        schedule.push_back(std::move(day));
+    }
+    return schedule;
 }
 
 }  // namespace
@@ -64,8 +68,8 @@ ScheduleImage ReadSchedule(std::string_view section, const TeamIndex& index)
                               "has " + std::to_string(leagues.size()) + " league schedules, needs 2 joined by \"|!|\"");
     }
     ScheduleImage image;
-    image.EVQ_Schedule = ReadLeagueSchedule(leagues[0], index, "first league");
-    image.WVQ_Schedule = ReadLeagueSchedule(leagues[1], index, "second league");
+    image.EVQ_Schedule = ReadLeagueSchedule(leagues[0], index, "first league day");
+    image.WVQ_Schedule = ReadLeagueSchedule(leagues[1], index, "second league day");
     return image;
 }
 

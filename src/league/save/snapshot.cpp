@@ -390,7 +390,7 @@ std::optional<std::string> RestoreSnapshot(Pennantry& pny, int slot, const engin
             } else if (name == "draftFreeAgents") {
                 image.draftClass = ReadPlayerList(*value, place);
             } else if (name == "playoffs") {
-                image.playoffs = ReadBracket(*value, index, pny.playoffs.round);
+                image.playoffs = ReadBracket(*value, index);
             } else if (name == "evr" || name == "wvr") {
                 (name == "evr" ? image.evr : image.wvr) = ReadLeagueValue(*value, name == "evr" ? pny.EVR : pny.WVR, place);
             } else {

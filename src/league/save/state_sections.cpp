@@ -1,5 +1,6 @@
 #include "league/save/state_sections.h"
 
+#include "league/core/league_limits.h"
 #include "league/save/save_format.h"
 #include "league/save/save_names.h"
 
@@ -11,6 +12,11 @@ using State = FranchiseManager::FranchiseState;
 using SubState = FranchiseManager::FranchiseSubState;
 
 constexpr size_t kManagerFields = 20;
+
+// A counter that only grows, a little each game or season, for a whole career.
+int Count(FieldReader& r, const char* field) { return r.IntIn(field, 0, limits::kMaxCareerCount); }
+
+int Meter(FieldReader& r, const char* field) { return r.IntIn(field, 0, limits::kMaxMeter); }
 
 }  // namespace
 
@@ -69,26 +75,27 @@ void ReadManager(std::string_view section, GeneralManager& gm)
         fields.remove_suffix(kFieldSep.size());
     }
     FieldReader r(fields, place, kManagerFields);
+    using limits::kMaxCareerCount;
     gm.fname = r.Text("fname");
     gm.lname = r.Text("lname");
-    gm.wins = r.Int("wins");
-    gm.losses = r.Int("losses");
-    gm.championships = r.Int("championships");
-    gm.playoffs = r.Int("playoffs");
-    gm.runDif = r.Int("runDif");
-    gm.gamesPlayed = r.Int("gamesPlayed");
-    gm.simmedGames = r.Int("simmedGames");
-    gm.seasons = r.Int("seasons");
-    gm.RS = r.Int("RS");
-    gm.RA = r.Int("RA");
-    gm.hits = r.Int("hits");
-    gm.walks = r.Int("walks");
-    gm.homers = r.Int("homers");
-    gm.atbats = r.Int("atbats");
-    gm.sb = r.Int("sb");
-    gm.doubles = r.Int("doubles");
-    gm.triples = r.Int("triples");
-    gm.bb = r.Int("bb");
+    gm.wins = Count(r, "wins");
+    gm.losses = Count(r, "losses");
+    gm.championships = Count(r, "championships");
+    gm.playoffs = Count(r, "playoffs");
+    gm.runDif = r.IntIn("runDif", -kMaxCareerCount, kMaxCareerCount);
+    gm.gamesPlayed = Count(r, "gamesPlayed");
+    gm.simmedGames = Count(r, "simmedGames");
+    gm.seasons = Count(r, "seasons");
+    gm.RS = Count(r, "RS");
+    gm.RA = Count(r, "RA");
+    gm.hits = Count(r, "hits");
+    gm.walks = Count(r, "walks");
+    gm.homers = Count(r, "homers");
+    gm.atbats = Count(r, "atbats");
+    gm.sb = Count(r, "sb");
+    gm.doubles = Count(r, "doubles");
+    gm.triples = Count(r, "triples");
+    gm.bb = Count(r, "bb");
     gm.gameResults.clear();
     if (hasLines) {
         for (const std::string_view line : Split(section.substr(cut + kGmSep.size()), kFieldSep)) {
@@ -106,10 +113,11 @@ void WriteCurrency(std::string& out, const Bytes& b)
 void ReadCurrency(std::string_view section, Bytes& b)
 {
     FieldReader r(section, SectionPlace(kCurrencySection), 4);
-    b.bytes = r.Int("bytes");
-    b.bytesEarned = r.Int("bytesEarned");
-    b.bytesSpent = r.Int("bytesSpent");
-    b.bytesPurchased = r.Int("bytesPurchased");
+    // Spending is allowed only up to the balance, so it is never below 0.
+    b.bytes = r.IntIn("bytes", 0, limits::kMaxBytes);
+    b.bytesEarned = r.IntIn("bytesEarned", 0, limits::kMaxBytes);
+    b.bytesSpent = r.IntIn("bytesSpent", 0, limits::kMaxBytes);
+    b.bytesPurchased = r.IntIn("bytesPurchased", 0, limits::kMaxBytes);
 }
 
 void WriteFranchise(std::string& out, const FranchiseManager& fm)
@@ -124,7 +132,7 @@ FranchiseImage ReadFranchise(std::string_view section)
     FieldReader r(section, SectionPlace(kFranchiseSection), 5);
     FranchiseImage image;
     image.tradeDeadline = r.Bool("tradeDeadline");
-    image.year = r.Int("year");
+    image.year = r.IntIn("year", limits::kFirstYear, limits::kLastYear);
     image.currentDay = r.IntIn("currentDay", 0, 20);
     image.state = r.Text("state");
     image.substate = r.Text("substate");
@@ -194,11 +202,11 @@ void WriteMorale(std::string& out, const TeamMorale& m)
 void ReadMorale(std::string_view section, TeamMorale& m)
 {
     FieldReader r(section, SectionPlace(kMoraleSection), 5);
-    m.practice_facilities = r.Int("practice_facilities");
-    m.locker_facilities = r.Int("locker_facilities");
-    m.stadium_facilities = r.Int("stadium_facilities");
-    m.rehab_facilities = r.Int("rehab_facilities");
-    m.morale = r.Int("morale");
+    m.practice_facilities = r.IntIn("practice_facilities", 1, limits::kMaxFacility);
+    m.locker_facilities = r.IntIn("locker_facilities", 1, limits::kMaxFacility);
+    m.stadium_facilities = r.IntIn("stadium_facilities", 1, limits::kMaxFacility);
+    m.rehab_facilities = r.IntIn("rehab_facilities", 1, limits::kMaxFacility);
+    m.morale = Meter(r, "morale");
 }
 
 void WriteFanbase(std::string& out, const Fanbase& f)
@@ -214,7 +222,7 @@ void ReadFanbase(std::string_view section, Fanbase& f)
     f.sodaPrices = r.IntIn("sodaPrices", 1, 10);
     f.hotdogPrices = r.IntIn("hotdogPrices", 1, 10);
     f.beerPrices = r.IntIn("beerPrices", 1, 10);
-    f.morale = r.Int("morale");
+    f.morale = Meter(r, "morale");
 }
 
 void WriteOwner(std::string& out, const TeamOwnerSupport& o)
@@ -227,11 +235,12 @@ void WriteOwner(std::string& out, const TeamOwnerSupport& o)
 void ReadOwner(std::string_view section, TeamOwnerSupport& o)
 {
     FieldReader r(section, SectionPlace(kOwnerSection), 5);
-    o.support = r.Int("support");
-    o.daysSinceLastPayrollRequest = r.Int("daysSinceLastPayrollRequest");
+    o.support = r.IntIn("support", 0, limits::kMaxOwnerSupport);
+    // -1 until the first request.
+    o.daysSinceLastPayrollRequest = r.IntIn("daysSinceLastPayrollRequest", -1, limits::kMaxCareerCount);
     o.payrollHasIncreasedThisSeason = r.Bool("payrollHasIncreasedThisSeason");
-    o.payroll = r.Int("payroll");
-    o.morale = r.Int("morale");
+    o.payroll = r.IntIn("payroll", 0, limits::kMaxPayrollBudget);
+    o.morale = Meter(r, "morale");
 }
 
 void WriteAchievements(std::string& out, const Achievements& a)
@@ -248,28 +257,28 @@ void WriteAchievements(std::string& out, const Achievements& a)
 void ReadAchievements(std::string_view section, Achievements& a)
 {
     FieldReader r(section, SectionPlace(kAchievementsSection), 22);
-    a.hitsPG_10 = r.Int("hitsPG_10");
-    a.runsPG_10 = r.Int("runsPG_10");
-    a.strikeoutsPG_10 = r.Int("strikeoutsPG_10");
-    a.stolenBasesPG_5 = r.Int("stolenBasesPG_5");
-    a.walksPG_7 = r.Int("walksPG_7");
-    a.doublesPG_5 = r.Int("doublesPG_5");
-    a.triplesPG_3 = r.Int("triplesPG_3");
-    a.homersPG4 = r.Int("homersPG4");
-    a.homersSeason = r.Int("homersSeason");
-    a.strikeoutsSeason = r.Int("strikeoutsSeason");
-    a.hitsSeason = r.Int("hitsSeason");
-    a.grandslam = r.Int("grandslam");
-    a.foulPoleHomer = r.Int("foulPoleHomer");
-    a.noHitter = r.Int("noHitter");
-    a.perfectGame = r.Int("perfectGame");
-    a.careerHomers = r.Int("careerHomers");
-    a.careerHits = r.Int("careerHits");
-    a.careerStrikeouts = r.Int("careerStrikeouts");
-    a.careerStolenBases = r.Int("careerStolenBases");
-    a.playoffWin = r.Int("playoffWin");
-    a.championshipWin = r.Int("championshipWin");
-    a.perfectSeason = r.Int("perfectSeason");
+    a.hitsPG_10 = Count(r, "hitsPG_10");
+    a.runsPG_10 = Count(r, "runsPG_10");
+    a.strikeoutsPG_10 = Count(r, "strikeoutsPG_10");
+    a.stolenBasesPG_5 = Count(r, "stolenBasesPG_5");
+    a.walksPG_7 = Count(r, "walksPG_7");
+    a.doublesPG_5 = Count(r, "doublesPG_5");
+    a.triplesPG_3 = Count(r, "triplesPG_3");
+    a.homersPG4 = Count(r, "homersPG4");
+    a.homersSeason = Count(r, "homersSeason");
+    a.strikeoutsSeason = Count(r, "strikeoutsSeason");
+    a.hitsSeason = Count(r, "hitsSeason");
+    a.grandslam = Count(r, "grandslam");
+    a.foulPoleHomer = Count(r, "foulPoleHomer");
+    a.noHitter = Count(r, "noHitter");
+    a.perfectGame = Count(r, "perfectGame");
+    a.careerHomers = Count(r, "careerHomers");
+    a.careerHits = Count(r, "careerHits");
+    a.careerStrikeouts = Count(r, "careerStrikeouts");
+    a.careerStolenBases = Count(r, "careerStolenBases");
+    a.playoffWin = Count(r, "playoffWin");
+    a.championshipWin = Count(r, "championshipWin");
+    a.perfectSeason = Count(r, "perfectSeason");
 }
 
 }  // namespace pennantry::save

@@ -17,11 +17,11 @@ Team* TeamIndex::Find(std::string_view code) const
     return it == byCode_.end() ? nullptr : it->second;
 }
 
-Team& TeamIndex::Require(std::string_view code, const SavePlace& place) const
+Team& TeamIndex::Require(std::string_view code, const PlaceRef& place, const char* field) const
 {
     Team* team = Find(code);
     if (team == nullptr) {
-        throw SaveFormatError(place, "unknown team code '" + std::string(code.substr(0, 40)) + "'");
+        throw SaveFormatError(place.Place(field), "unknown team code '" + std::string(code.substr(0, 40)) + "'");
     }
     return *team;
 }

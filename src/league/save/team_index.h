@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "league/save/save_error.h"
+#include "league/save/save_format.h"
 
 namespace pennantry {
 class Team;
@@ -22,8 +22,8 @@ public:
     explicit TeamIndex(const std::vector<Team*>& teams);
 
     Team* Find(std::string_view code) const;
-    // The team, or SaveFormatError at `place`: "unknown team code 'XYZ'".
-    Team& Require(std::string_view code, const SavePlace& place) const;
+    // The team, or SaveFormatError at `place` (and `field`): "unknown team code 'XYZ'".
+    Team& Require(std::string_view code, const PlaceRef& place, const char* field = nullptr) const;
     size_t size() const { return byCode_.size(); }
 
 private:

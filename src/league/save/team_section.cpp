@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "league/core/league_limits.h"
 #include "league/save/player_record.h"
 #include "league/save/save_format.h"
 #include "league/core/user_text.h"
@@ -73,6 +74,7 @@ void WriteTeams(std::string& out, const std::vector<Team*>& teams)
 
 TeamImage ReadTeam(std::string_view record, const TeamIndex& index, const SavePlace& place)
 {
+    using limits::kMaxSeasonCount;
     const size_t split = record.find(kPlayersSep);
     if (split == std::string_view::npos) {
         throw SaveFormatError(place, "has no \"|PLAYERS|\" before its players");
@@ -86,19 +88,22 @@ TeamImage ReadTeam(std::string_view record, const TeamIndex& index, const SavePl
         throw SaveFormatError(r.PlaceOf("location_code"),
                               "'" + image.location_code.substr(0, 40) + "' is not 1 to 4 letters or digits");
     }
-    image.payroll = r.Int("payroll");
-    image.wins = r.Int("wins");
-    image.losses = r.Int("losses");
-    image.runs_scored = r.Int("runs_scored");
-    image.runs_allowed = r.Int("runs_allowed");
-    image.run_differential = r.Int("run_differential");
+    image.payroll = r.IntIn("payroll", 0, limits::kMaxPayroll);
+    image.wins = r.IntIn("wins", 0, kMaxSeasonCount);
+    image.losses = r.IntIn("losses", 0, kMaxSeasonCount);
+    image.runs_scored = r.IntIn("runs_scored", 0, kMaxSeasonCount);
+    image.runs_allowed = r.IntIn("runs_allowed", 0, kMaxSeasonCount);
+    image.run_differential = r.IntIn("run_differential", -kMaxSeasonCount, kMaxSeasonCount);
     image.editPrimary = ReadColor(r, "editPrimary red", "editPrimary green", "editPrimary blue");
     image.editSecondary = ReadColor(r, "editSecondary red", "editSecondary green", "editSecondary blue");
     image.editAlternate = ReadColor(r, "editAlternate red", "editAlternate green", "editAlternate blue");
     image.customTeam = r.Bool("customTeam");
-    const std::string_view code = r.Raw("ogLocCode");
-    image.team = &index.Require(code, r.PlaceOf("ogLocCode"));
+    image.team = &index.Require(r.Raw("ogLocCode"), place, "ogLocCode");
     image.players = ReadPlayerList(record.substr(split + kPlayersSep.size()), place);
+    if (image.players.size() > static_cast<size_t>(limits::kMaxRoster)) {
+        throw SaveFormatError(place, "has " + std::to_string(image.players.size()) + " players, at most " +
+                                         std::to_string(limits::kMaxRoster));
+    }
     return image;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "league/economy/bytes.h"
+#include "league/core/league_limits.h"
 
 namespace pennantry {
 
@@ -185,7 +186,7 @@ void Achievements::UnlockEvent(std::string_view title)
         if (t.title == title) {
             UnlockTitle(t, true);
             if (t.counter != nullptr) {
-                this->*t.counter += 1;
+                AddToCareer(this->*t.counter);
             }
             return;
         }
@@ -203,43 +204,43 @@ void Achievements::awardBytes(int b)
     if (bytes == nullptr) {
         throw std::logic_error("the achievements have no Bytes record to pay " + std::to_string(b) + " into");
     }
-    bytes->bytes += b;
+    AddCapped(bytes->bytes, b, limits::kMaxBytes);
 }
 
 /* counters */
 
 void Achievements::HitRecorded(int hit)
 {
-    hitsPG_10 += 1;
-    hitsSeason += 1;
-    careerHits += 1;
+    AddToCareer(hitsPG_10);
+    AddToCareer(hitsSeason);
+    AddToCareer(careerHits);
     if (hit == 2) {
-        doublesPG_5 += 1;
+        AddToCareer(doublesPG_5);
     } else if (hit == 3) {
-        triplesPG_3 += 1;
+        AddToCareer(triplesPG_3);
     } else if (hit == 4) {
-        homersPG4 += 1;
-        homersSeason += 1;
-        careerHomers += 1;
+        AddToCareer(homersPG4);
+        AddToCareer(homersSeason);
+        AddToCareer(careerHomers);
     }
 }
 
-void Achievements::RunScored() { runsPG_10 += 1; }
-void Achievements::WalkRecorded() { walksPG_7 += 1; }
+void Achievements::RunScored() { AddToCareer(runsPG_10); }
+void Achievements::WalkRecorded() { AddToCareer(walksPG_7); }
 
 void Achievements::StolenBase()
 {
-    stolenBasesPG_5 += 1;
-    careerStolenBases += 1;
+    AddToCareer(stolenBasesPG_5);
+    AddToCareer(careerStolenBases);
 }
 
 void Achievements::StrikeoutRecorded()
 {
-    strikeoutsSeason += 1;
-    careerStrikeouts += 1;
+    AddToCareer(strikeoutsSeason);
+    AddToCareer(careerStrikeouts);
 }
 
-void Achievements::GrandSlam() { grandslam += 1; }
-void Achievements::FoulPoleHomer() { foulPoleHomer += 1; }
+void Achievements::GrandSlam() { AddToCareer(grandslam); }
+void Achievements::FoulPoleHomer() { AddToCareer(foulPoleHomer); }
 
 }  // namespace pennantry

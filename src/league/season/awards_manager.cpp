@@ -4,6 +4,7 @@
 
 #include "league/core/division.h"
 #include "league/core/league.h"
+#include "league/core/league_limits.h"
 #include "league/core/pennantry.h"
 #include "league/team/team.h"
 
@@ -49,7 +50,7 @@ void Grant(const PlayerPtr& p, AwardType type, int xp)
 {
     if (p != nullptr) {
         p->AddAward(Award(type));
-        p->current_xp += xp;
+        AddToCareer(p->current_xp, xp);
     }
 }
 

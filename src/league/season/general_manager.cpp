@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "league/core/league_limits.h"
 namespace pennantry {
 
 void GeneralManager::Init()
@@ -29,7 +30,7 @@ void GeneralManager::Init()
 
 void GeneralManager::NewSeason()
 {
-    seasons += 1;
+    AddToCareer(seasons);
     gameResults.clear();
 }
 

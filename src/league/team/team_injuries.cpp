@@ -51,9 +51,9 @@ void Team::ReduceInjuries()
     std::vector<PlayerPtr> healed;
     const std::vector<PlayerPtr> listed = injuredPlayers;
     for (const PlayerPtr& p : listed) {
-        p->games_injured -= 1;
-        // A count already at 0 or below would otherwise never come back.
-        if (p->games_injured <= 0) {
+        // A count already at 0 would otherwise never come back; it stays at 0.
+        p->games_injured = std::max(p->games_injured - 1, 0);
+        if (p->games_injured == 0) {
             healed.push_back(p);
         }
     }

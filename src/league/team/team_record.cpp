@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "league/core/league_limits.h"
 #include "league/team/team.h"
 
 namespace pennantry {
@@ -96,7 +97,7 @@ void Team::UpdateSalary()
 {
     payroll = 0;
     for (const PlayerPtr& p : players) {
-        payroll += p->salary;
+        AddCapped(payroll, p->salary, limits::kMaxPayroll);
     }
 }
 
@@ -106,7 +107,7 @@ void Team::RecalculatePayroll()
     payroll = 0;
     for (const PlayerPtr& p : players) {
         if (p->contract_years > 0) {
-            payroll += p->salary;
+            AddCapped(payroll, p->salary, limits::kMaxPayroll);
         }
     }
 }

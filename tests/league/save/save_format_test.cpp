@@ -69,12 +69,20 @@ TEST(SaveFormat, FieldReaderNeedsTheExactCountAndNamesThePlace)
     EXPECT_TRUE(r.Bool("payrollHasIncreasedThisSeason"));
 }
 
-TEST(SaveFormat, OnlyExactlyTrueIsTrue)
+// The writer spells booleans "True" and "False" only; anything else is damage,
+// which would otherwise read as false (text appended to a file's last field, say).
+TEST(SaveFormat, ABooleanIsExactlyTrueOrFalse)
 {
-    FieldReader r("True,true,False,,TRUE", SectionPlace(kSettingsSection), 5);
+    FieldReader r("True,False,true,,False garbage", SectionPlace(kSettingsSection), 5);
     EXPECT_TRUE(r.Bool("a"));
-    for (const char* field : {"b", "c", "d", "e"}) {
-        EXPECT_FALSE(r.Bool(field)) << field;
+    EXPECT_FALSE(r.Bool("b"));
+    for (const char* field : {"c", "d", "e"}) {
+        try {
+            r.Bool(field);
+            ADD_FAILURE() << field << " was read";
+        } catch (const SaveFormatError& e) {
+            EXPECT_EQ(e.place().field, field);
+        }
     }
 }
 

@@ -243,6 +243,15 @@ TEST_F(DamagedFiles, EachGivesItsErrorAndChangesNothing)
          6, ""},
         {"no bracket in the post-season",
          ReplaceSection(good, save::kFranchiseSection, "False,2048,20,postSeason,pregame"), 12, ""},
+        {"Bytes past any a career earns", ReplaceSection(good, save::kCurrencySection, "2147483647,100000,0,0"), 2,
+         "bytes"},
+        {"the most negative year",
+         ReplaceSection(good, save::kFranchiseSection, "False,-2147483648,0,regularSeason,pregame"), 3, "year"},
+        {"text after the last section", good + "garbage", 12, ""},
+        {"text after the bracket's last entry",
+         ReplaceSection(good, 12, "quarter_final|?||?|PCL,1,True|ASH,2,True|EMB,3,True|SAB,4,True|KP,1,True|"
+                                  "MB,2,True|DV,3,True|THD,4,True and more"),
+         12, "alive"},
         {"a damaged bracket",
          ReplaceSection(ReplaceSection(good, save::kFranchiseSection, "False,2048,20,postSeason,pregame"), 12,
                         "quarter_final|?||?|PCL,1,True"),
@@ -300,9 +309,9 @@ TEST_F(DamagedFiles, AnEmptyPoolOrPickSectionLoadsAsNone)
     EXPECT_EQ(pny->GetSaveString(), text);
 }
 
-// A portrait index the widget has no drawing for is refused by its field, the
-// league and files untouched; one it draws (a blank layer, another head, an
-// unused field, the last entry of each list) loads and writes back the same.
+// A portrait index the game never writes is refused by its field, the league
+// and files untouched; the ones it writes (a blank layer, the last entry of
+// each list) load and write back the same.
 TEST_F(DamagedFiles, UndrawablePortraitIndicesAreRefusedByTheirField)
 {
     namespace pc = portrait;
@@ -334,12 +343,13 @@ TEST_F(DamagedFiles, UndrawablePortraitIndicesAreRefusedByTheirField)
              {chain, pc::kNecklaces - 1}, {color, pc::kHairColors - 1}},
          ""},
         {w, {{hair, pc::kFemaleHairStyles - 1}, {earring, pc::kFemaleEarrings - 1}, {color, pc::kHairColors - 1}}, ""},
-        {m, {{hair, -2}, {facial, -5}, {earring, -3}, {chain, -9}}, ""},
-        {m, {{hair, -1}, {facial, -1}, {color, 7}}, ""},
-        {w, {{hair, -1}, {facial, 40}, {color, -4}}, ""},
-        {m, {{&Player::headNumber, 0}, {&Player::eyeblackImgIndex, 6}}, ""},
-        {w, {{&Player::headNumber, 9}}, ""},
-        {m, {{&Player::skinTone, 4}}, ""},
+        {m, {{hair, -1}, {facial, -1}, {earring, -1}, {chain, -1}, {&Player::eyeblackImgIndex, -1}}, ""},
+        {m, {{hair, -2}, {facial, -5}, {earring, -3}, {chain, -9}}, "hairImgIndex"},
+        {m, {{hair, -1}, {facial, -1}, {color, 7}}, "hairColor"},
+        {w, {{hair, -1}, {facial, 40}, {color, -4}}, "facialHairImgIndex"},
+        {m, {{&Player::headNumber, 0}, {&Player::eyeblackImgIndex, 6}}, "eyeblackImgIndex"},
+        {w, {{&Player::headNumber, 9}}, "headNumber"},
+        {m, {{&Player::skinTone, 4}}, "skinTone"},
     };
     PlayerPtr man;
     PlayerPtr woman;
@@ -399,7 +409,6 @@ TEST(SaveLoad, TextsTheFuzzerFoundSettleAfterOneRead)
     const Case cases[] = {
         // Control characters in a position made a reliever a hitter until the next save dropped them.
         {"control characters in a text field", ",RP,", ",RP\n\n\t,"},
-        {"a boolean spelt otherwise", ",False,False,0,", ",false,FALSE,0,"},
         {"innings that are not 6", "coed,6,", "coed,7,"},
     };
     for (const Case& c : cases) {

@@ -193,7 +193,7 @@ TEST_F(Records, ABracketWithoutAChampionIsWrittenEmptyAndReadAsNone)
     EXPECT_TRUE(out.starts_with("quarter_final|?||?|E00,1,True|E10,2,True|")) << out;
     Tournament loaded;
     loaded.champion = &team("W33");
-    ApplyBracket(ReadBracket(out, index(), Round::finals), loaded);
+    ApplyBracket(ReadBracket(out, index()), loaded);
     EXPECT_EQ(loaded.champion, nullptr);
     EXPECT_EQ(loaded.round, Round::quarter_final);
     ASSERT_EQ(loaded.WVRQuarterFinals.size(), 4u);
@@ -212,16 +212,16 @@ TEST_F(Records, ALaterRoundSharesTheEntriesOfTheRoundBefore)
     }
     text.pop_back();
     Tournament t;
-    ApplyBracket(ReadBracket(text, index(), Round::quarter_final), t);
+    ApplyBracket(ReadBracket(text, index()), t);
     EXPECT_EQ(t.champion, &team("W33"));
     ASSERT_EQ(t.EVRSemiFinals.size(), 2u);
     EXPECT_EQ(t.EVRSemiFinals[1], t.EVRQuarterFinals[3]);
     EXPECT_EQ(t.WVRSemiFinals[0], t.WVRQuarterFinals[0]);
     // A bracket of the wrong size for its round is damaged.
-    EXPECT_THROW(ReadBracket(text.substr(0, text.rfind('|')), index(), Round::quarter_final), SaveFormatError);
-    // Nothing written (outside the post-season) keeps the round and leaves the lists empty.
+    EXPECT_THROW(ReadBracket(text.substr(0, text.rfind('|')), index()), SaveFormatError);
+    // Nothing written (no bracket) keeps the round and leaves the lists empty.
     t.round = Round::finals;
-    ApplyBracket(ReadBracket("", index(), t.round), t);
+    ApplyBracket(ReadBracket("", index()), t);
     EXPECT_EQ(t.round, Round::finals);
     EXPECT_TRUE(t.EVRQuarterFinals.empty());
 }

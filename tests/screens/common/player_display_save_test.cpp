@@ -18,6 +18,7 @@ Player Base(Gender gender, bool layers)
 {
     Player p;
     p.gender = gender;
+    p.age = 25;
     p.position = "SS";
     p.headNumber = 2;
     p.skinTone = 1;
@@ -31,11 +32,11 @@ Player Base(Gender gender, bool layers)
     return p;
 }
 
-// The save reader and the portrait widget must agree on every portrait: what
-// one reads the other draws, and what one refuses the other cannot draw. Each
-// index is swept below, through and past its lists (the skin tone is left out:
-// the reader takes every tone).
-TEST(PlayerDisplaySave, TheReaderAcceptsExactlyThePortraitsTheWidgetDraws)
+// Every portrait the save reader takes, the widget draws: a save that loads
+// never fails at its first portrait. (The reader is the stricter of the two:
+// it takes only the indices the game writes.) Each index is swept below,
+// through and past its lists.
+TEST(PlayerDisplaySave, TheWidgetDrawsEveryPortraitTheReaderTakes)
 {
     engine::App app;
     pennantry::PlayerDisplay* display = pennantry::AddPlayerDisplay(
@@ -73,8 +74,9 @@ TEST(PlayerDisplaySave, TheReaderAcceptsExactlyThePortraitsTheWidgetDraws)
                     } catch (const std::out_of_range&) {
                         drawn = false;
                     }
-                    EXPECT_EQ(read, drawn) << (gender == Gender::male ? "man" : "woman")
-                                           << (layers ? " with layers, " : " without, ") << field.name << " " << value;
+                    EXPECT_TRUE(drawn || !read) << (gender == Gender::male ? "man" : "woman")
+                                                << (layers ? " with layers, " : " without, ") << field.name << " "
+                                                << value;
                 }
             }
         }

@@ -181,4 +181,48 @@ TEST_F(SaveCli, AFolderTheUserCanReadButNotWriteLoadsAndListsButRefusesToSave)
     EXPECT_EQ(std::filesystem::last_write_time(data() / "1_KP_2048.txt"), before);
 }
 
+// What the reader refuses, check-save refuses by name: a number past what the
+// game can produce, text after the last section, and files that are no save
+// at all (a device, a file larger than any save) without reading them.
+TEST_F(SaveCli, CheckSaveRefusesNumbersPastTheirRangeTrailingTextAndNonFiles)
+{
+    ASSERT_EQ(Run("save --slot 1 --seed 4 --user KP"), 0) << out;
+    const std::string text = Get("1_KP_2048.txt");
+    // The first player's salary is the eleventh field after "|PLAYERS|".
+    size_t at = text.find("|PLAYERS|") + std::string("|PLAYERS|").size();
+    for (int field = 0; field < 10; ++field) {
+        at = text.find(',', at) + 1;
+    }
+    std::string rich = text;
+    rich.replace(at, text.find(',', at) - at, "2147483647");
+    struct Case {
+        const char* name;
+        std::string content;
+        int section;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a salary of 2147483647", rich, 4, "salary"},
+        {"garbage appended", text + "garbage", 12, ""},
+        {"a second league appended", text + text, 12, ""},
+    };
+    for (const Case& c : cases) {
+        folder.Put("damaged.txt", c.content);
+        ASSERT_EQ(Run("check-save " + (folder.path() / "damaged.txt").string() + " --json"), 1) << c.name << out;
+        const auto report = nlohmann::json::parse(out);
+        EXPECT_EQ(report["ok"], false) << c.name;
+        EXPECT_EQ(report["section"], c.section) << c.name << out;
+        EXPECT_EQ(report["field"], c.field) << c.name << out;
+    }
+    ASSERT_EQ(Run("check-save " + (folder.path() / "damaged.txt").string()), 1);
+    ASSERT_EQ(Run("check-save " + (data() / "1_KP_2048.txt").string()), 0) << out;
+
+    EXPECT_EQ(Run("check-save /dev/zero"), 1);
+    EXPECT_NE(out.find("not a regular file"), std::string::npos) << out;
+    folder.Put("huge.txt", "");
+    std::filesystem::resize_file(folder.path() / "huge.txt", 17u << 20);  // sparse: nothing is written
+    EXPECT_EQ(Run("check-save " + (folder.path() / "huge.txt").string()), 1);
+    EXPECT_NE(out.find("longer than"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -1,16 +1,17 @@
 // pennantry-cli check-save FILE [--json]: reads a save file as a load would,
 // without changing anything, and reports "ok" with a summary, or the first
-// fault with its section, record and field (exit code 1).
+// fault with its section, record and field (exit code 1). A file that is no
+// regular file or longer than any save is refused before it is read.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/files.h"
 #include "league/core/league_file.h"
 #include "league/core/pennantry.h"
 #include "league/save/league_text.h"
 #include "league/save/save_error.h"
+#include "league/save/save_format.h"
 #include "tools/cli/cmd_save_summary.h"
 #include "tools/cli/command.h"
 
@@ -18,18 +19,35 @@ namespace pennantry::cli {
 
 namespace {
 
+// The refusal: the fault's section, record and field when the text names
+// them, else the file's own problem.
+int Refuse(bool json, const std::string& message, const SavePlace& p, const std::string& problem)
+{
+    if (json) {
+        const nlohmann::ordered_json out = {{"ok", false},        {"section", p.sectionIndex},
+                                            {"sectionName", p.section}, {"record", p.record},
+                                            {"field", p.field},       {"problem", problem}};
+        std::printf("%s\n", out.dump(2).c_str());
+    } else {
+        std::printf("error: %s\n", message.c_str());
+    }
+    return 1;
+}
+
 int RunCheckSave(const Args& args)
 {
     if (args.Raw().empty() || args.Raw().front().starts_with("--")) {
         throw UsageError("name the save file to check");
     }
     const std::string file = args.Raw().front();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::invalid_argument("cannot read '" + file + "'");
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
     const bool json = args.Flag("--json");
+    std::string text;
+    try {
+        // Only a regular file of a save's size is read at all.
+        text = engine::ReadRegularFile(file, save::kMaxSaveBytes);
+    } catch (const engine::FileError& e) {
+        return Refuse(json, e.what(), SavePlace{}, e.what());
+    }
 
     Pennantry pny;
     LoadLeagueFile(pny);
@@ -37,16 +55,7 @@ int RunCheckSave(const Args& args)
         auto image = save::ParseLeague(text, pny);
         save::ApplyLeague(image, pny);
     } catch (const SaveFormatError& e) {
-        if (json) {
-            const SavePlace& p = e.place();
-            const nlohmann::ordered_json out = {{"ok", false},        {"section", p.sectionIndex},
-                                                {"sectionName", p.section}, {"record", p.record},
-                                                {"field", p.field},       {"problem", e.problem()}};
-            std::printf("%s\n", out.dump(2).c_str());
-        } else {
-            std::printf("error: %s\n", e.what());
-        }
-        return 1;
+        return Refuse(json, e.what(), e.place(), e.problem());
     }
     if (json) {
         nlohmann::ordered_json out = {{"ok", true}};

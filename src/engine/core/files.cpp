@@ -140,14 +140,30 @@ void WriteWhole(const fs::path& target, std::string_view content)
 
 }  // namespace
 
-std::string ReadFile(std::string_view relative)
+std::string ReadFile(std::string_view relative, size_t maxBytes) { return ReadRegularFile(DataPath(relative), maxBytes); }
+
+std::string ReadRegularFile(const fs::path& path, size_t maxBytes)
 {
-    const fs::path path = DataPath(relative);
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that opening a pipe cannot wait for a writer; it is refused below.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         throw Failure("cannot open", path, errno);
     }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        throw Failure("cannot look at", path, errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw FileError("cannot read " + path.string() + ": not a regular file");
+    }
+    const auto tooLong = [&] {
+        return FileError("cannot read " + path.string() + ": longer than " + std::to_string(maxBytes) + " bytes");
+    };
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        throw tooLong();
+    }
     std::string content;
+    content.reserve(static_cast<size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -159,6 +175,10 @@ std::string ReadFile(std::string_view relative)
         }
         if (n == 0) {
             return content;
+        }
+        // A file that grows while it is read is held to the same limit.
+        if (static_cast<size_t>(n) > maxBytes - content.size()) {
+            throw tooLong();
         }
         content.append(buffer, static_cast<size_t>(n));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,7 +17,12 @@ namespace engine {
 // and checked by DataPath; every failure throws FileError, nothing is swallowed.
 
 // The whole content of a file.
-std::string ReadFile(std::string_view relative);
+std::string ReadFile(std::string_view relative, size_t maxBytes = SIZE_MAX);
+
+// The whole content of the file at `path`, which may lie anywhere. Refused
+// before anything is read when it is not a regular file (a device, a pipe, a
+// folder) or holds more than `maxBytes`.
+std::string ReadRegularFile(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
 
 // Writes `content` as the whole file: to a temporary name in the same folder,
 // flushed to disk, then renamed over the old file, and the folder synced, so a

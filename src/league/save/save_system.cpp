@@ -14,6 +14,7 @@
 #include "league/save/league_text.h"
 #include "league/save/save_error.h"
 #include "league/save/save_files_record.h"
+#include "league/save/save_format.h"
 #include "league/save/snapshot.h"
 #include "league/save/team_section.h"
 
@@ -64,7 +65,7 @@ Candidate ReadCandidate(const std::string& name, const save::SaveFilesRecord& re
         if (!engine::FileExists(name)) {
             throw engine::FileError("no save file " + name + " in " + engine::DataDir().string());
         }
-        const std::string text = engine::ReadFile(name);
+        const std::string text = engine::ReadFile(name, save::kMaxSaveBytes);
         c.checksum = engine::ChecksumText(text);
         if (record.Accepts(name, c.checksum) == false) {
             throw engine::FileError("the save file " + name +

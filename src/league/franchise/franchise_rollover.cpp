@@ -142,6 +142,10 @@ void FranchiseManager::AdvanceSeason()
         }
     }
     year = newYear;
+    // Last season's bracket is done with (its champion stays until the next is named).
+    if (playoffs != nullptr) {
+        playoffs->ClearBracket();
+    }
     // The season milestones count one season; the career ones run on.
     achievements->ResetSeasonAchievements();
     schedule->BuildSchedule(pny->EVR, pny->WVR);

@@ -11,7 +11,8 @@
 // Section 12: the round, the champion's fixed code and the entries of the five
 // bracket lists, the three parts joined by "|?|", the entries ("CODE,seed,alive")
 // by "|". A bracket without a champion yet writes an empty champion, read back
-// as none. The league writes the section only in the post-season and offseason.
+// as none. The league writes the section while it has a bracket, from the
+// post-season until the rollover; otherwise the section is empty.
 namespace pennantry::save {
 
 struct BracketImage {

@@ -13,7 +13,12 @@ namespace {
 
 using State = FranchiseManager::FranchiseState;
 
-bool WritesBracket(State state) { return state == State::postSeason || state == State::offSeason; }
+// From the post-season, which builds it, until the rollover, which clears it.
+bool HasBracket(const Tournament& t)
+{
+    return !t.EVRQuarterFinals.empty() || !t.WVRQuarterFinals.empty() || !t.EVRSemiFinals.empty() ||
+           !t.WVRSemiFinals.empty() || !t.finals.empty();
+}
 
 // Whether a part read from the file must be put into the league: always on a
 // load, only when it differs from the live league's own text on a reload
@@ -144,7 +149,7 @@ std::string WriteSection(const Pennantry& pny, int section)
     case kAchievementsSection: WriteAchievements(out, pny.achievements); break;
     case kFreeAgentsSection: WritePlayerList(out, pny.freeAgents.players); break;
     case kBracketSection:
-        if (WritesBracket(pny.franchiseManager.state)) {
+        if (HasBracket(pny.playoffs)) {
             WriteBracket(out, pny.playoffs);
         }
         break;

@@ -104,7 +104,7 @@ void Tournament::CreateTournament(League* l1, League* l2, int /*intl*/)
     finals.clear();
 }
 
-void Tournament::PostLoadInit()
+void Tournament::ClearBracket()
 {
     EVRQuarterFinals = {};
     EVRSemiFinals = {};

@@ -49,7 +49,9 @@ public:
     // differential, then a coin flip for the later team.
     static Team* DivisionWinner(const std::vector<Team*>& teams);
     // The five lists emptied before the save reader fills them.
-    void PostLoadInit();
+    void PostLoadInit() { ClearBracket(); }
+    // The five lists emptied; the champion and the round stay.
+    void ClearBracket();
 
     /* the user's pairing */
     // The pairing of `team` in the current round, element 0 at home: in a

@@ -120,5 +120,35 @@ TEST_F(SeasonRoundTrips, EveryStateOfTwoSeasonsRoundTripsByteForByte)
     EXPECT_EQ(fm.year, 2050);
 }
 
+// The bracket outlives the post-season: a league saved in the offseason, the
+// draft or the roster fill loads with its champion and every entry; the
+// rollover clears the bracket, and the new season's saves leave it out.
+TEST_F(SeasonRoundTrips, ALeagueSavedAfterThePostSeasonLoadsWithItsChampionAndBracket)
+{
+    CreateNewFranchise(pny, pny.TeamForCode("KP"));
+    SeasonDriver driver(pny);
+    FranchiseManager& fm = pny.franchiseManager;
+    while (fm.state == State::regularSeason || fm.state == State::postSeason) {
+        driver.Continue();
+    }
+    ASSERT_NE(pny.playoffs.champion, nullptr);
+    const std::string bracket = pny.playoffs.GetSaveString();
+    std::set<State> checked;
+    while (fm.state != State::regularSeason) {
+        auto fresh = EmptyLeague();
+        auto image = save::ParseLeague(pny.GetSaveString(), *fresh);
+        save::ApplyLeague(image, *fresh);
+        ASSERT_NE(fresh->playoffs.champion, nullptr) << Where(pny);
+        EXPECT_EQ(fresh->playoffs.champion->ogLocCode, pny.playoffs.champion->ogLocCode) << Where(pny);
+        EXPECT_EQ(fresh->playoffs.GetSaveString(), bracket) << Where(pny);
+        checked.insert(fm.state);
+        ASSERT_TRUE(driver.Continue()) << Where(pny);
+    }
+    EXPECT_EQ(checked, (std::set<State>{State::offSeason, State::draft, State::rosterFill}));
+    EXPECT_TRUE(pny.GetSaveString().ends_with("|SAVE_SEPERATOR|"));
+    EXPECT_TRUE(pny.playoffs.finals.empty());
+    EXPECT_NE(pny.playoffs.champion, nullptr);
+}
+
 }  // namespace
 }  // namespace pennantry

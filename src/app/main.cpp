@@ -22,6 +22,7 @@
 #include "league/save/save_slots.h"
 #include "league/save/save_system.h"
 #include "app/scene_table.h"
+#include "screens/franchise_event/franchise_event.h"
 
 namespace {
 
@@ -106,11 +107,12 @@ int main(int argc, char** argv)
         return Usage("--screenshot needs --headless");
     }
 
-    // The league file and the ballparks are checked at start-up: a broken
-    // one stops the game with the file and line at fault.
+    // The league file, the ballparks and the event card's texts are checked at
+    // start-up: a broken one stops the game with the file and line at fault.
     try {
         pennantry::ReadLeagueFile(pennantry::DefaultLeagueFilePath());
         pennantry::Ballparks();
+        pennantry::GameEventTexts();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pennantry: %s\n", e.what());
         return 1;

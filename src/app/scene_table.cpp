@@ -7,6 +7,7 @@
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
 #include "screens/common/test_scene.h"
+#include "screens/franchise_event/franchise_event_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
 #include "screens/home/home_scene.h"
 
@@ -21,6 +22,7 @@ constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kHome, BuildHomeScene},
     {scenes::kTest, BuildTestScene},
     {scenes::kFranchiseHome, BuildFranchiseHomeScene},
+    {scenes::kFranchiseEvent, BuildFranchiseEventScene},
     {scenes::kStadium, BuildStadiumScene},
 };
 

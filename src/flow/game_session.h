@@ -43,11 +43,17 @@ public:
     template <class Saves>
     Saves& saves()
     {
-        auto* typed = dynamic_cast<Saves*>(saves_.get());
+        auto* typed = findSaves<Saves>();
         if (typed == nullptr) {
             throw std::logic_error("the session's league is not saved by that kind of save service");
         }
         return *typed;
+    }
+    // The same, or null when the session's league is saved otherwise or not at all.
+    template <class Saves>
+    Saves* findSaves()
+    {
+        return dynamic_cast<Saves*>(saves_.get());
     }
 
 private:

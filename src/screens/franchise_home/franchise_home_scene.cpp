@@ -7,6 +7,7 @@
 #include "flow/scene_names.h"
 #include "league/core/pennantry.h"
 #include "screens/common/common_widgets.h"
+#include "screens/common/focus_save.h"
 #include "screens/common/nav_button.h"
 #include "screens/common/panels.h"
 #include "screens/common/screen_style.h"
@@ -152,6 +153,7 @@ void BuildFranchiseHomeScene(engine::Scene& scene, GameSession& session)
     AddPrompts(canvas, *hub);
     // The walkthrough's panels, when it comes, go last, over everything.
     AddMenuMusic(scene, pny.settings);
+    AddFocusSave(scene, session, true);
 }
 
 }  // namespace pennantry

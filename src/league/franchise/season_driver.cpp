@@ -120,12 +120,8 @@ void SeasonDriver::PlayUserGame()
         throw std::logic_error("no game of the user team on day " + std::to_string(fm.currentDay + 1) + " in state " +
                                std::string(FranchiseManager::StateName(fm.state)));
     }
-    auto& simulator = pny_.Simulator();
-    simulator.home = game->home;
-    simulator.away = game->away;
-    pny_.matchup.homeTeam = game->home;
-    pny_.matchup.awayTeam = game->away;
-    simulator.SimulateUserFullGame();
+    SetUpUserGame(pny_, *game);
+    pny_.Simulator().SimulateUserFullGame();
 }
 
 void SeasonDriver::PostGame()

@@ -1,6 +1,7 @@
 #include "league/franchise/todays_game.h"
 
 #include "league/core/pennantry.h"
+#include "league/game/simulate_game.h"
 
 namespace pennantry {
 
@@ -38,6 +39,15 @@ std::optional<TodaysGame> TodaysUserGame(const Pennantry& pny)
     default:
         return std::nullopt;
     }
+}
+
+void SetUpUserGame(Pennantry& pny, const TodaysGame& game)
+{
+    SimulateGame& simulator = pny.Simulator();
+    simulator.home = game.home;
+    simulator.away = game.away;
+    pny.matchup.homeTeam = game.home;
+    pny.matchup.awayTeam = game.away;
 }
 
 }  // namespace pennantry

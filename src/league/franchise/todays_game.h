@@ -22,4 +22,8 @@ struct TodaysGame {
 // team is not in the pairing the day offers (out of the bracket).
 std::optional<TodaysGame> TodaysUserGame(const Pennantry& pny);
 
+// The pre-game's set-up: the day's two teams into the game record and the
+// quick simulator, home and away, so that Play and Simulate both use them.
+void SetUpUserGame(Pennantry& pny, const TodaysGame& game);
+
 }  // namespace pennantry

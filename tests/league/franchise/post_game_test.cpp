@@ -12,56 +12,16 @@
 #include "league/franchise/event_reward.h"
 #include "league/franchise/todays_game.h"
 #include "league/views/view_text.h"
-#include "support/franchise_test_league.h"
+#include "support/finished_game.h"
 
 namespace pennantry {
 namespace {
 
+using franchise_test::EnterPostSeason;
+using franchise_test::FinishGame;
 using franchise_test::FranchiseTestLeague;
 using State = FranchiseManager::FranchiseState;
 using SubState = FranchiseManager::FranchiseSubState;
-
-// The user team's game of the day as a finished record, played on the field
-// unless `simulated`, every line empty but those the test sets. Returns the opponent.
-Team* FinishGame(FranchiseTestLeague& league, int userRuns, int opponentRuns, bool simulated = false)
-{
-    const std::optional<TodaysGame> game = TodaysUserGame(league.pny);
-    if (!game) {
-        throw std::logic_error("the user team has no game today");
-    }
-    Matchup& m = league.pny.matchup;
-    m.homeTeam = game->home;
-    m.awayTeam = game->away;
-    m.Init(league.fm.currentDay);
-    m.homeRuns = game->userAtHome ? userRuns : opponentRuns;
-    m.awayRuns = game->userAtHome ? opponentRuns : userRuns;
-    m.cpuGame = simulated;
-    m.EndGame();
-    return game->opponent;
-}
-
-bool Contains(const std::vector<TournamentEntryPtr>& list, const TournamentEntryPtr& e)
-{
-    return std::find(list.begin(), list.end(), e) != list.end();
-}
-
-// The user team in the bracket, in its quarter-final or, with `final`,
-// moved straight to the final against the other league's top seed.
-void EnterPostSeason(FranchiseTestLeague& league, bool final)
-{
-    Team* user = league.pny.userTeam;
-    user->wins += 100;
-    league.fm.UpdateFranchiseState(State::postSeason);
-    auto& bracket = league.pny.playoffs;
-    if (final) {
-        const auto pairing = bracket.GetCurrentGameOpponent(user);
-        const auto& mine = pairing.at(0)->team == user ? pairing.at(0) : pairing.at(1);
-        const bool first = Contains(bracket.EVRQuarterFinals, mine);
-        const auto& other = (first ? bracket.WVRQuarterFinals : bracket.EVRQuarterFinals).front();
-        bracket.finals = {first ? mine : other, first ? other : mine};
-        bracket.round = Round::finals;
-    }
-}
 
 struct PostGameTest : ::testing::Test {
     void SetUp() override

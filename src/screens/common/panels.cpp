@@ -44,4 +44,9 @@ Modal AddModal(engine::Node& canvas, std::string name, engine::Rect panel, std::
     return {&cover->node(), box, text};
 }
 
+engine::Text* ButtonCaption(engine::Button* button)
+{
+    return button->node().Require("Text").GetComponent<engine::Text>();
+}
+
 }  // namespace pennantry

@@ -5,6 +5,7 @@
 #include "engine/gfx/rect.h"
 
 namespace engine {
+class Button;
 class Node;
 class Scene;
 class Text;
@@ -35,5 +36,8 @@ struct Modal {
     engine::Text* message = nullptr;
 };
 Modal AddModal(engine::Node& canvas, std::string name, engine::Rect panel, std::string title, std::string message);
+
+// The label "Text" of a button made by engine::ui::AddButton.
+engine::Text* ButtonCaption(engine::Button* button);
 
 }  // namespace pennantry

@@ -26,8 +26,6 @@ constexpr engine::Rect kAnswer2{520, 500, 360, 72};
 constexpr float kPortraitSize = 200;
 constexpr float kPortraitY = 286;
 
-engine::Text* Caption(engine::Button* button) { return button->node().Require("Text").GetComponent<engine::Text>(); }
-
 void AddTitleRow(engine::Node& canvas, Pennantry& pny, FranchiseEventManager& card)
 {
     AddTeamBadge(canvas, "TeamBadge", {24, 16, 88, 60}, 26)->Show(pny.userTeam);
@@ -44,7 +42,7 @@ engine::Button* AddAnswer(engine::Node& card, const char* name, engine::Rect rec
 {
     engine::Button* button = ui::AddButton(card, name, rect, "Continue", [&manager, answer] { manager.ContinueScene(answer); },
                                            art::ButtonSprite(), style::kAction);
-    engine::Text* label = Caption(button);
+    engine::Text* label = ButtonCaption(button);
     label->fontSize = style::kBodySize;
     label->bold = true;
     label->color = {1, 1, 1, 1};
@@ -70,9 +68,9 @@ void AddCard(engine::Node& canvas, Pennantry& pny, FranchiseEventManager& manage
     engine::Button* first = AddAnswer(*card.node, "button1", kAnswer1, manager, 0);
     engine::Button* second = AddAnswer(*card.node, "button2", kAnswer2, manager, 1);
     manager.button1 = &first->node();
-    manager.answer1 = Caption(first);
+    manager.answer1 = ButtonCaption(first);
     manager.button2 = &second->node();
-    manager.answer2 = Caption(second);
+    manager.answer2 = ButtonCaption(second);
     manager.note = ui::AddText(*card.node, "note", {kAnswer1.x, 578, kAnswer2.x + kAnswer2.w - kAnswer1.x, 24}, "",
                                style::kSmallSize, engine::TextAlign::Center);
     manager.note->color = style::kMutedInk;

@@ -28,8 +28,6 @@ constexpr engine::Rect kInfo{468, 96, 788, 330};
 constexpr engine::Rect kStandings{468, 442, 380, 258};
 constexpr engine::Rect kTeamInfo{24, 96, 420, 344};
 
-engine::Text* ButtonCaption(engine::Button* button) { return button->node().Require("Text").GetComponent<engine::Text>(); }
-
 void AddTitleRow(engine::Node& canvas, Pennantry& pny, FranchiseHomeManager& hub)
 {
     AddTeamBadge(canvas, "TeamBadge", {24, 16, 88, 60}, 26)->Show(pny.userTeam);

@@ -23,8 +23,6 @@ namespace ui = engine::ui;
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-engine::Text* Caption(engine::Button* button) { return button->node().Require("Text").GetComponent<engine::Text>(); }
-
 // A white button with dark ink.
 engine::Button* Button(engine::Node& parent, std::string name, engine::Rect rect, std::string label,
                        std::function<void()> onClick)
@@ -39,7 +37,7 @@ engine::Button* Button(engine::Node& parent, std::string name, engine::Rect rect
 {
     engine::Button* button =
         ui::AddButton(parent, std::move(name), rect, std::move(label), std::move(onClick), art::ButtonSprite(), color);
-    Caption(button)->color = kWhite;
+    ButtonCaption(button)->color = kWhite;
     return button;
 }
 
@@ -54,7 +52,7 @@ void AddHomePage(engine::Node& canvas, HomePageManager& home, engine::Node& eula
         ->color = style::kMutedInk;
     home.ContinueButton = Button(*page, "ContinueButton", {440, 272, 400, 88}, "Play", [&home] { home.ShowSaves(); },
                                  style::kGo);
-    engine::Text* play = Caption(home.ContinueButton);
+    engine::Text* play = ButtonCaption(home.ContinueButton);
     play->fontSize = style::kPageTitleSize;
     play->bold = true;
     // Interactable once the home page has started; Enter presses it while the home page shows.
@@ -111,7 +109,7 @@ void AddSaveSlots(engine::Node& canvas, HomePageManager& home)
         const float y = kPanelTitleHeight + 8 + static_cast<float>(i) * 90;
         engine::Button* open =
             Button(*panel.node, "save" + n, {24, y, 560, 78}, std::string(kNewGameLabel), [&home, n] { home.SaveSelected(n); });
-        home.save[i] = Caption(open);
+        home.save[i] = ButtonCaption(open);
         home.save[i]->fontSize = 28;
         home.save[i]->bold = true;
         home.slotState[i] = ui::AddText(*panel.node, "state" + n, {592, y, 128, 78}, "", style::kSmallSize,

@@ -1,9 +1,11 @@
 #include "app/scene_table.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/scene/app.h"
 #include "field/park/ballpark_stadium.h"
+#include "field/park/field_ballpark_showcases.h"
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
 #include "screens/common/test_scene.h"
@@ -30,6 +32,10 @@ constexpr std::pair<const char*, Builder> kScenes[] = {
 
 void RegisterScenes(engine::App& app, GameSession& session)
 {
+    // Screens show the parks of the played game through the app.
+    if (app.FindSystem<BallparkShowcases>() == nullptr) {
+        app.AddSystem(std::make_unique<FieldBallparkShowcases>());
+    }
     for (const auto& [name, build] : kScenes) {
         app.RegisterScene(name, [build, &session](engine::Scene& scene) { build(scene, session); });
     }

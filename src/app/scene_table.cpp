@@ -12,6 +12,7 @@
 #include "screens/franchise_event/franchise_event_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
 #include "screens/home/home_scene.h"
+#include "screens/postgame/postgame_scene.h"
 #include "screens/pregame/pregame_scene.h"
 
 namespace pennantry {
@@ -27,6 +28,7 @@ constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kFranchiseHome, BuildFranchiseHomeScene},
     {scenes::kFranchiseEvent, BuildFranchiseEventScene},
     {scenes::kPreGame, BuildPreGameScene},
+    {scenes::kPostGame, BuildPostGameScene},
     {scenes::kStadium, BuildStadiumScene},
 };
 

@@ -4,7 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "league/franchise/season_driver.h"
 #include "league/franchise/todays_game.h"
+#include "league/views/player_card_view.h"
 
 namespace pennantry::franchise_test {
 
@@ -47,6 +49,21 @@ void EnterPostSeason(FranchiseTestLeague& league, bool final)
         const auto& other = (first ? bracket.WVRQuarterFinals : bracket.EVRQuarterFinals).front();
         bracket.finals = {first ? mine : other, first ? other : mine};
         bracket.round = Round::finals;
+    }
+}
+
+void PlayDays(FranchiseTestLeague& league, int days)
+{
+    SeasonDriver season(league.pny);
+    for (int day = 0; day < days; ++day) {
+        season.Continue();
+    }
+}
+
+void RatingsAtPotential(Player& p)
+{
+    for (const CardRating& r : CardRatings(p)) {
+        p.*r.potential = p.*r.rating;
     }
 }
 

@@ -12,4 +12,10 @@ Team* FinishGame(FranchiseTestLeague& league, int userRuns, int opponentRuns, bo
 // moved straight to the final against the other league's top seed.
 void EnterPostSeason(FranchiseTestLeague& league, bool final);
 
+// A league in mid-season: the first `days` days played as the season driver plays them.
+void PlayDays(FranchiseTestLeague& league, int days);
+
+// Every rating of the four that `p`'s cards show (a batter's or a pitcher's) at its potential.
+void RatingsAtPotential(Player& p);
+
 }  // namespace pennantry::franchise_test

@@ -213,10 +213,7 @@ TEST_F(PostGameTest, ACardWhoseRatingsAreAllAtTheirPotentialsContinuesAtOnce)
 {
     FinishGame(league, 4, 2);
     const PlayerPtr& p = user->lineup[0];
-    p->hit_potential = p->hit;
-    p->power_potential = p->power;
-    p->speed_potential = p->speed;
-    p->defense_potential = p->defense;
+    franchise_test::RatingsAtPotential(*p);
     p->current_xp = p->level_up_xp;
     p->salary = 7;
     p->contract_years = 3;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "league/franchise/season_driver.h"
 #include "pregame_fixture.h"
+#include "support/finished_game.h"
 #include "support/screenshot.h"
 
 namespace pennantry {
@@ -11,10 +11,7 @@ using PreGameScreenshot = pregame_test::PreGameTest;
 
 TEST_F(PreGameScreenshot, InMidSeason)
 {
-    SeasonDriver season(pny);
-    for (int day = 0; day < 10; ++day) {
-        season.Continue();
-    }
+    franchise_test::PlayDays(league, 10);
     Open(scenes::kPreGame);
     screen_test::Screenshot shot;
     shot.Shoot(app, "pregame.png");

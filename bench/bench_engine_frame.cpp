@@ -3,25 +3,14 @@
 // start-up to the first drawn frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "headless_bench.h"
 #include "engine/backend/software_canvas.h"
-#include "engine/core/log.h"
 #include "engine/scene/app.h"
 #include "flow/game_session.h"
 #include "screens/common/menu_song_manager.h"
 #include "app/scene_table.h"
 
 namespace {
-
-struct Quiet {
-    Quiet()
-    {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::SetLogQuiet(true);
-    }
-} quiet;
 
 // The game's session: it outlives every app of the benchmarks.
 pennantry::GameSession& Session()

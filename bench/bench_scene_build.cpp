@@ -1,0 +1,79 @@
+// A screen's scene built and laid out for its first frame, on a league in its
+// first season as the game has it: the scene load, every component's start
+// (the screen's reading of the league, the post-game's bookkeeping) and the
+// layout pass. Drawings made once per run (portraits, ballpark pictures) are
+// made before the timing starts.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+#include "headless_bench.h"
+#include "app/scene_table.h"
+#include "engine/core/random.h"
+#include "engine/scene/app.h"
+#include "engine/ui/ui_system.h"
+#include "flow/game_session.h"
+#include "flow/scene_names.h"
+#include "league/core/league_file.h"
+#include "league/franchise/season_driver.h"
+#include "league/franchise/todays_game.h"
+#include "league/game/simulate_game.h"
+#include "league/save/save_service.h"
+#include "screens/common/menu_song_manager.h"
+
+namespace {
+
+// A new franchise on its first day, saves counted, with the app's scenes.
+struct Game {
+    Game()
+    {
+        pennantry::LoadLeagueFile(pny);
+        pennantry::CreateNewFranchise(pny, *pny.teams.front());
+        app.system<engine::UiSystem>();
+        pennantry::RegisterScenes(app, session);
+    }
+    ~Game() { pennantry::MenuSongManager::Instance.Clear(); }
+
+    engine::ScopedStreams streams{1};
+    pennantry::GameSession session{std::make_unique<pennantry::CountingSaveService>()};
+    pennantry::Pennantry& pny = session.league();
+    engine::App app;
+};
+
+// The user team's game of the day simulated, as the pre-game's Simulate leaves it.
+void SimulateTodaysGame(pennantry::Pennantry& pny)
+{
+    pennantry::SetUpUserGame(pny, *pennantry::TodaysUserGame(pny));
+    pny.Simulator().SimulateUserFullGame();
+}
+
+void BuildAndLayOut(benchmark::State& state, const char* scene, const std::function<void(Game&)>& before)
+{
+    Game game;
+    before(game);
+    game.app.LoadSceneNow(scene);
+    game.app.RunFrame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        before(game);
+        state.ResumeTiming();
+        game.app.LoadSceneNow(scene);
+        game.app.RunFrame();
+    }
+}
+
+void BM_PreGame(benchmark::State& state)
+{
+    BuildAndLayOut(state, pennantry::scenes::kPreGame, [](Game&) {});
+}
+BENCHMARK(BM_PreGame)->Name("BuildAndFirstLayout/pregame")->Unit(benchmark::kMillisecond);
+
+// Each post-game records a game of its own.
+void BM_PostGame(benchmark::State& state)
+{
+    BuildAndLayOut(state, pennantry::scenes::kPostGame, [](Game& game) { SimulateTodaysGame(game.pny); });
+}
+BENCHMARK(BM_PostGame)->Name("BuildAndFirstLayout/PostGame")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -122,6 +122,21 @@ void FranchiseEventManager::AnsweredCorrectly()
     }
     ShowAnswer("Correct", remark);
     counter->loadBytes();
+    if (paid > 0) {
+        SaveReward();
+    }
+}
+
+void FranchiseEventManager::SaveReward()
+{
+    // The reward changes the league for good, so it is saved at once rather
+    // than left in memory until the next day's save.
+    try {
+        pny->SaveGame();
+    } catch (const std::exception& e) {
+        engine::Log(std::string("franchise_event: the reward was not saved: ") + e.what());
+        note->text = "The league could not be saved just now; the Bytes are kept for the next save.";
+    }
 }
 
 void FranchiseEventManager::AnsweredIncorrectly()

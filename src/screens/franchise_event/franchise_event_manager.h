@@ -36,7 +36,7 @@ public:
     // the franchise hub. Otherwise the answer `i`.
     void ContinueScene(int i);
     void Answered(int i);
-    // The remark, and the day's reward if it is still open.
+    // The remark, and the day's reward if it is still open, saved at once.
     void AnsweredCorrectly();
     void AnsweredIncorrectly();
 
@@ -65,6 +65,7 @@ private:
     void ShowAnswer(const char* title, const std::string& remark);
     // The first button goes; the second, "Continue", stands alone in the middle.
     void OneWayOn();
+    void SaveReward();
     void Leave();
 };
 

@@ -119,6 +119,7 @@ TEST_F(CardWithHub, TheAnswerIsJudgedByTheButtonsPlace)
         SCOPED_TRACE(std::string(c.question) + std::to_string(c.first) + "-" + std::to_string(c.second) + " " +
                      c.button);
         OpenEventReward(pny);
+        league.saves.Clear();
         const bool stat = std::string(c.question).starts_with("STAT");
         if (stat) {
             pitchers()[1]->stamina = c.first;
@@ -142,7 +143,8 @@ TEST_F(CardWithHub, TheAnswerIsJudgedByTheButtonsPlace)
         EXPECT_EQ(std::stoi(Counter()), pny.bytes.bytes);
         EXPECT_FALSE(driver.Visible(card::kButton1));
         EXPECT_EQ(driver.ReadText(card::kAnswer2), "Continue");
-        EXPECT_EQ(league.saves.Count("CreateBackupFile"), 0);
+        // A reward is saved at once; the backup waits for the card to close.
+        EXPECT_EQ(league.saves.calls, c.right ? std::vector<std::string>{"SaveGame"} : std::vector<std::string>{});
         EXPECT_FALSE(EventRewardOpen(pny));
     }
 }
@@ -161,8 +163,10 @@ TEST_F(CardWithHub, TheRewardIsWonOnceADay)
 
     // The card entered again the same day is right, and pays nothing, nor says it does.
     OpenQuestion("STAT|CONTROL|", "event.pitcher", {0});
+    league.saves.Clear();
     driver.Click(card::kButton1);
     EXPECT_EQ(driver.ReadText(card::kHeader), "Correct");
+    EXPECT_EQ(league.saves.Count("SaveGame"), 0);
     EXPECT_EQ(driver.ReadText(card::kQuestion).find("Bytes"), std::string::npos) << driver.ReadText(card::kQuestion);
     EXPECT_EQ(pny.bytes.bytes, bytes + 512);
 
@@ -214,6 +218,24 @@ TEST_F(CardWithHub, ABackupThatCannotBeMadeStillLeadsToTheHub)
         }
     };
     OpenNews(1);
+    driver.Click(card::kButton2);
+    EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
+}
+
+TEST_F(CardWithHub, ARewardThatCannotBeSavedIsKeptAndSaidSo)
+{
+    league.saves.onCall = [](Pennantry&, const std::string& call) {
+        if (call == "SaveGame") {
+            throw std::runtime_error("the disk is full");
+        }
+    };
+    pitchers()[2]->velo = 8;
+    const int bytes = pny.bytes.bytes;
+    OpenQuestion("STAT|VELOCITY|", "event.pitcher", {2});
+    driver.Click(card::kButton1);
+    EXPECT_EQ(driver.ReadText(card::kHeader), "Correct");
+    EXPECT_EQ(pny.bytes.bytes, bytes + kEventRewardBytes);
+    EXPECT_NE(driver.ReadText(card::kNote), "");
     driver.Click(card::kButton2);
     EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
 }

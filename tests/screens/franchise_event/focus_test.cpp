@@ -85,6 +85,8 @@ TEST_F(CardOnDisk, LosingFocusRightAfterTheRewardLosesNothing)
 {
     const int bytes = pny.bytes.bytes;
     AnswerRight();
+    // The reward is saved as it is paid.
+    EXPECT_EQ(save_test::FirstDifference(SavedText(), pny.GetSaveString()), "");
     LoseAndRegainFocus();
     EXPECT_EQ(pny.bytes.bytes, bytes + kEventRewardBytes);
     // The whole league was saved with the reward in it, and read back as it is.

@@ -76,4 +76,11 @@ void BM_PostGame(benchmark::State& state)
 }
 BENCHMARK(BM_PostGame)->Name("BuildAndFirstLayout/PostGame")->Unit(benchmark::kMillisecond);
 
+// Each card is drawn anew.
+void BM_FranchiseEvent(benchmark::State& state)
+{
+    BuildAndLayOut(state, pennantry::scenes::kFranchiseEvent, [](Game&) {});
+}
+BENCHMARK(BM_FranchiseEvent)->Name("BuildAndFirstLayout/franchise_event")->Unit(benchmark::kMillisecond);
+
 }  // namespace

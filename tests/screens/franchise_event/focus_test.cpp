@@ -1,44 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/core/data_folder.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
-#include "engine/scene/app.h"
-#include "engine/ui/test_driver.h"
-#include "flow/game_session.h"
 #include "flow/scene_names.h"
-#include "league/core/league_file.h"
 #include "league/franchise/event_reward.h"
 #include "league/franchise/season_driver.h"
-#include "league/save/save_system.h"
-#include "screens/common/menu_song_manager.h"
 #include "screens/franchise_event/franchise_event_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
+#include "support/app_on_disk.h"
 #include "support/save_test_league.h"
-#include "support/temp_folder.h"
 
 namespace pennantry {
 namespace {
 
 namespace card = franchise_event;
 
-// The data folder of the test for its lifetime.
-struct DataDirScope {
-    explicit DataDirScope(const std::filesystem::path& dir) { engine::SetDataDir(dir); }
-    ~DataDirScope() { engine::SetDataDir({}); }
-};
-
 // The card and the hub on a league kept in a data folder of its own, as the
 // game keeps it: the focus changes reach the save system.
-class CardOnDisk : public ::testing::Test {
+class CardOnDisk : public ::testing::Test, protected screen_test::AppOnDisk {
 protected:
-    CardOnDisk() : dataDir(folder.path()), streams(21), driver(app)
+    CardOnDisk() : AppOnDisk(21)
     {
-        LoadLeagueFile(pny);
         pny.saveNumber = 2;
         CreateNewFranchise(pny, *pny.teams.at(5));
         // The post-game's day step: the day's save, then the card's reward opens.
@@ -47,7 +31,6 @@ protected:
         app.RegisterScene(scenes::kFranchiseEvent, [this](engine::Scene& s) { BuildFranchiseEventScene(s, session); });
         app.RegisterScene(scenes::kFranchiseHome, [this](engine::Scene& s) { BuildFranchiseHomeScene(s, session); });
     }
-    ~CardOnDisk() override { MenuSongManager::Instance.Clear(); }
 
     std::string SavedText() const { return engine::ReadFile(pny.currentSave); }
     void LoseAndRegainFocus()
@@ -71,14 +54,6 @@ protected:
         driver.Click(card::kButton1);
         ASSERT_EQ(driver.ReadText(card::kHeader), "Correct");
     }
-
-    engine_test::TempFolder folder;
-    DataDirScope dataDir;
-    engine::ScopedStreams streams;
-    GameSession session{std::make_unique<SaveSystem>()};
-    Pennantry& pny = session.league();
-    engine::App app;
-    engine::TestDriver driver;
 };
 
 TEST_F(CardOnDisk, LosingFocusRightAfterTheRewardLosesNothing)

@@ -5,6 +5,7 @@
 #include "flow/scene_names.h"
 #include "screens/postgame/postgame_scene.h"
 #include "support/finished_game.h"
+#include "support/screen_day.h"
 #include "support/screen_test.h"
 
 namespace pennantry::postgame_test {
@@ -42,19 +43,7 @@ protected:
 
     // From the line score through the results and every level-up card, each
     // taking its first rating that can rise, to the screen's completion.
-    void PageThrough()
-    {
-        driver.Click(postgame::kBoxscoreContinue);
-        driver.Click(postgame::kResultsContinue);
-        while (driver.SceneName() == scenes::kPostGame && driver.Visible(postgame::kLevelUpCard)) {
-            for (int attr = 1; attr <= 4; ++attr) {
-                if (driver.TryClick(CardPath("attr" + std::to_string(attr) + "Button"))) {
-                    break;
-                }
-            }
-            driver.Click(postgame::kLevelUpContinue);
-        }
-    }
+    void PageThrough() { screen_day::PageThroughPostGame(driver); }
 };
 
 }  // namespace pennantry::postgame_test

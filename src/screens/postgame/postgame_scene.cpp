@@ -155,6 +155,11 @@ void BuildPostGameScene(engine::Scene& scene, GameSession& session)
     AddLevelUpCard(canvas, kMain, *post);
     AddRightPane(canvas, pny, *post);
     AddElimination(canvas, *post);
+    // The line score first: the later panels wait hidden, so that the scene's
+    // first drawn frame shows only it, before the manager has started.
+    post->GameResults->SetActive(false);
+    post->LevelUpCard->SetActive(false);
+    post->AchievementsGO->SetActive(false);
     AddMenuMusic(scene, pny.settings);
     AddFocusSave(scene, session, true);
 }

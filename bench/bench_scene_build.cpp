@@ -76,11 +76,19 @@ void BM_PostGame(benchmark::State& state)
 }
 BENCHMARK(BM_PostGame)->Name("BuildAndFirstLayout/PostGame")->Unit(benchmark::kMillisecond);
 
-// Each card is drawn anew.
-void BM_FranchiseEvent(benchmark::State& state)
+// The screens that read the league and change nothing as they open; each is drawn anew.
+void BM_Screen(benchmark::State& state, const char* scene)
 {
-    BuildAndLayOut(state, pennantry::scenes::kFranchiseEvent, [](Game&) {});
+    BuildAndLayOut(state, scene, [](Game&) {});
 }
-BENCHMARK(BM_FranchiseEvent)->Name("BuildAndFirstLayout/franchise_event")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen, franchise_event, pennantry::scenes::kFranchiseEvent)
+    ->Name("BuildAndFirstLayout/franchise_event")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen, franchise_home, pennantry::scenes::kFranchiseHome)
+    ->Name("BuildAndFirstLayout/franchise_home")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen, league_summary, pennantry::scenes::kLeagueSummary)
+    ->Name("BuildAndFirstLayout/league_summary")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "screens/franchise_event/franchise_event_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
 #include "screens/home/home_scene.h"
+#include "screens/league_summary/league_summary_scene.h"
 #include "screens/postgame/postgame_scene.h"
 #include "screens/pregame/pregame_scene.h"
 
@@ -29,6 +30,7 @@ constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kFranchiseEvent, BuildFranchiseEventScene},
     {scenes::kPreGame, BuildPreGameScene},
     {scenes::kPostGame, BuildPostGameScene},
+    {scenes::kLeagueSummary, BuildLeagueSummaryScene},
     {scenes::kStadium, BuildStadiumScene},
 };
 

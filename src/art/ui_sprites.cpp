@@ -37,6 +37,34 @@ engine::SpriteRef Switch(const char* id, bool on)
         return b.Build();
     });
 }
+
+engine::SpriteRef Tab(const char* id, bool on)
+{
+    return Cached(id, [=] {
+        SpriteBuilder b(id, 48, 48);
+        b.Under(RoundRect(1, 1, 46, 46, 12), on ? Rgb(255, 255, 255) : Rgb(222, 223, 227));
+        if (on) {
+            b.Over(Below(RoundRect(1, 1, 46, 46, 12), 41), Rgb(77, 128, 204));
+        }
+        b.Over(Ring(RoundRect(1.5f, 1.5f, 45, 45, 12), 1), Rgb(0, 0, 0, on ? 50 : 30));
+        b.SetBorder(15);
+        return b.Build();
+    });
+}
+
+engine::SpriteRef Check(const char* id, bool on)
+{
+    return Cached(id, [=] {
+        SpriteBuilder b(id, 32, 32);
+        b.Under(RoundRect(1, 1, 30, 30, 7), on ? Rgb(52, 168, 83) : Rgb(255, 255, 255));
+        b.Over(Ring(RoundRect(1.5f, 1.5f, 29, 29, 7), 1.5f), on ? Rgb(0, 0, 0, 50) : Rgb(150, 152, 158));
+        if (on) {
+            b.Over(Capsule({8, 16.5f}, {13.5f, 22}, 2.2f), Rgb(255, 255, 255));
+            b.Over(Capsule({13.5f, 22}, {24, 10}, 2.2f), Rgb(255, 255, 255));
+        }
+        return b.Build();
+    });
+}
 }  // namespace
 
 engine::SpriteRef ButtonSprite() { return Rounded("ui/button", 48, 14, false, true); }
@@ -44,6 +72,11 @@ engine::SpriteRef ButtonPressedSprite() { return Rounded("ui/button_pressed", 48
 engine::SpriteRef PanelSprite() { return Rounded("ui/panel", 64, 18, false, false); }
 engine::SpriteRef ToggleOnSprite() { return Switch("ui/toggle_on", true); }
 engine::SpriteRef ToggleOffSprite() { return Switch("ui/toggle_off", false); }
+
+engine::SpriteRef TabOnSprite() { return Tab("ui/tab_on", true); }
+engine::SpriteRef TabOffSprite() { return Tab("ui/tab_off", false); }
+engine::SpriteRef CheckedSprite() { return Check("ui/check_on", true); }
+engine::SpriteRef UncheckedSprite() { return Check("ui/check_off", false); }
 
 engine::SpriteRef DigitSlotSprite()
 {

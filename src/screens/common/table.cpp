@@ -30,10 +30,17 @@ std::vector<engine::Text*> AddTable(engine::Node& parent, std::string name, engi
     for (int r = 0; r < rows; ++r) {
         x = 0;
         for (size_t c = 0; c < columns.size(); ++c) {
-            engine::Text* cell = ui::AddText(
-                *table, nameOf(r, static_cast<int>(c)),
-                {x + 8, headingH + static_cast<float>(r) * rowH, columns[c].width - 16, rowH}, "", fontSize,
-                columns[c].align);
+            const std::string name = nameOf(r, static_cast<int>(c));
+            const float y = headingH + static_cast<float>(r) * rowH;
+            float indent = 0;
+            if (columns[c].chip) {
+                const float chipH = rowH * 0.56f;
+                ui::AddImage(*table, name + "Chip", {x + 8, y + (rowH - chipH) / 2, 12, chipH}, style::kBand)
+                    ->raycastTarget = false;
+                indent = 20;
+            }
+            engine::Text* cell = ui::AddText(*table, name, {x + 8 + indent, y, columns[c].width - 16 - indent, rowH},
+                                             "", fontSize, columns[c].align);
             cell->wrap = false;
             cells.push_back(cell);
             x += columns[c].width;

@@ -20,6 +20,9 @@ struct TableColumn {
     std::string heading;
     float width = 0;
     engine::TextAlign align = engine::TextAlign::Left;
+    // The cells lead with a small colour chip (a team's colour), an image
+    // named after the cell with "Chip" behind it.
+    bool chip = false;
 };
 
 // A table "name" at `rect`: a row of muted headings ("Heading0", ...) and

@@ -13,12 +13,20 @@ namespace {
 // Relative luminance by the usual weights: light tiles take black ink.
 bool IsLight(engine::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.6f; }
 
+engine::Color TeamColor(const Team* team)
+{
+    const engine::Color c = team != nullptr ? engine::Color::From(team->editPrimary) : style::kBand;
+    return {c.r, c.g, c.b, 1};
+}
+
 }  // namespace
+
+void ShowTeamChip(engine::Image& chip, const Team* team) { chip.color = TeamColor(team); }
 
 void TeamBadge::Show(const Team* team)
 {
-    const engine::Color fill = team != nullptr ? engine::Color::From(team->editPrimary) : style::kBand;
-    tile->color = {fill.r, fill.g, fill.b, 1};
+    const engine::Color fill = TeamColor(team);
+    tile->color = fill;
     code->text = ShownCode(team);
     code->color = IsLight(fill) ? style::kInk : engine::Color{1, 1, 1, 1};
 }

@@ -26,6 +26,10 @@ public:
     engine::Text* code = nullptr;
 };
 
+// A chip of a team's primary colour (a table row's, a bracket slot's); a
+// plain band without a team.
+void ShowTeamChip(engine::Image& chip, const Team* team);
+
 // A badge "name" at `rect` with its label "Code".
 TeamBadge* AddTeamBadge(engine::Node& parent, std::string name, engine::Rect rect, int fontSize = 22);
 

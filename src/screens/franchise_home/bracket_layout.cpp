@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "art/ui_sprites.h"
 #include "engine/ui/widgets.h"
 #include "league/core/pennantry.h"
 #include "screens/common/screen_style.h"
@@ -101,7 +100,11 @@ LoadPlayoffBracket* AddBracket(engine::Node& panel, engine::Rect area, Pennantry
         for (size_t i = 0; i < rects.size(); ++i) {
             const int index = static_cast<int>(league) * LoadPlayoffBracket::kPerLeague + static_cast<int>(i);
             const std::string name = LoadPlayoffBracket::LabelName(index);
-            ui::AddImage(panel, name + "Slot", rects[i], style::kBand, art::ButtonSprite())->raycastTarget = false;
+            ui::AddImage(panel, name + "Slot", rects[i], style::kBand)->raycastTarget = false;
+            engine::Image* chip =
+                ui::AddImage(panel, name + "Chip", {rects[i].x, rects[i].y, 6, rects[i].h}, style::kBand);
+            chip->raycastTarget = false;
+            bracket->chips[static_cast<size_t>(index)] = chip;
             engine::Text* label = ui::AddText(panel, name, rects[i], "", g.fontSize, engine::TextAlign::Center);
             label->bold = true;
             label->wrap = false;

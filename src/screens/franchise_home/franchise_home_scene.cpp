@@ -8,6 +8,7 @@
 #include "league/core/pennantry.h"
 #include "screens/common/common_widgets.h"
 #include "screens/common/focus_save.h"
+#include "screens/common/load_team_info.h"
 #include "screens/common/nav_button.h"
 #include "screens/common/panels.h"
 #include "screens/common/screen_style.h"
@@ -71,15 +72,6 @@ void AddInfoPanels(engine::Node& canvas, Pennantry& pny, FranchiseHomeManager& h
     bracket.node->SetActive(false);
     hub.PlayoffBracket = bracket.node;
 
-    // The large bracket opens over the whole hub.
-    Modal large = AddModal(canvas, "ExpandedBracket", {24, 40, 1232, 640}, "Post-season", "");
-    AddBracket(*large.panel.node, {16, kPanelTitleHeight + 8, 1200, 500}, pny, true);
-    engine::Node* cover = large.cover;
-    ui::AddButton(*large.panel.node, "closeBracket", {1232 - 196, 640 - 76, 180, 56}, "Close",
-                  [cover] { cover->SetActive(false); }, art::ButtonSprite(), style::kAction);
-    ui::AddButton(*bracket.node, "expandBracket", {kInfo.w - 196, 8, 180, 38}, "Full bracket",
-                  [cover] { cover->SetActive(true); }, art::ButtonSprite(), style::kAction);
-
     engine::Button* swap = ui::AddButton(canvas, "matchupSwap", {kInfo.x + kInfo.w - 196, kInfo.y + 8, 180, 38},
                                          "Matchup", [&switcher] { switcher.SwitchInfo(); }, art::ButtonSprite(),
                                          style::kAction);
@@ -90,6 +82,19 @@ void AddInfoPanels(engine::Node& canvas, Pennantry& pny, FranchiseHomeManager& h
     switcher.franchise = &pny.franchiseManager;
     switcher.caption = ButtonCaption(swap);
     ButtonCaption(swap)->fontSize = style::kBodySize;
+}
+
+// The large bracket, over the whole hub; the small one's button opens it.
+void AddLargeBracket(engine::Node& canvas, Pennantry& pny, engine::Node& smallBracket)
+{
+    Modal large = AddModal(canvas, "ExpandedBracket", {24, 40, 1232, 640}, "Post-season", "");
+    AddBracket(*large.panel.node, {16, kPanelTitleHeight + 8, 1200, 500}, pny, true);
+    engine::Node* cover = large.cover;
+    ui::AddButton(*large.panel.node, "closeBracket", {1232 - 196, 640 - 76, 180, 56}, "Close",
+                  [cover] { cover->SetActive(false); }, art::ButtonSprite(), style::kAction);
+    engine::Button* expand = ui::AddButton(smallBracket, "expandBracket", {kInfo.w - 196, 8, 180, 38}, "Full bracket",
+                                           [cover] { cover->SetActive(true); }, art::ButtonSprite(), style::kAction);
+    ButtonCaption(expand)->fontSize = style::kBodySize;
 }
 
 void AddContinueColumn(engine::Node& canvas, Pennantry& pny, FranchiseHomeManager& hub)
@@ -136,7 +141,12 @@ void BuildFranchiseHomeScene(engine::Scene& scene, GameSession& session)
         ui::AddText(canvas, "Error", {24, 24, 1232, 60}, "No league is loaded: open a save first.", style::kBodySize);
         return;
     }
-    AddTeamSummary(canvas, "TeamInfo", kTeamInfo, pny);
+    LoadTeamInfo* info = AddTeamSummary(canvas, "TeamInfo", kTeamInfo, pny);
+    // The manager line stands in the title row; the bars' panel is titled instead.
+    info->userManager->node().SetActive(false);
+    engine::Text* barsTitle = ui::AddText(info->node(), "Title", {20, 12, kTeamInfo.w - 40, 40}, "Your team",
+                                          style::kPanelTitleSize);
+    barsTitle->bold = true;
     AddNavigation(canvas);
     AddDivisionStandings(canvas, kStandings, pny);
     // The panel switch starts before the hub, so that the hub's choice of
@@ -148,6 +158,8 @@ void BuildFranchiseHomeScene(engine::Scene& scene, GameSession& session)
     AddTitleRow(canvas, pny, *hub);
     AddInfoPanels(canvas, pny, *hub, *switcher);
     AddContinueColumn(canvas, pny, *hub);
+    // What opens over the hub comes last, so that it covers everything.
+    AddLargeBracket(canvas, pny, *hub->PlayoffBracket);
     AddPrompts(canvas, *hub);
     // The walkthrough's panels, when it comes, go last, over everything.
     AddMenuMusic(scene, pny.settings);

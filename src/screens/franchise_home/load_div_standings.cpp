@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "league/core/pennantry.h"
 #include "league/views/standings_view.h"
+#include "screens/common/screen_style.h"
+#include "screens/common/team_badge.h"
 
 namespace pennantry {
 
@@ -47,6 +49,8 @@ void loadDivStandings::Draw()
     for (size_t i = 0; i < rows.size() && i < standings.rows.size(); ++i) {
         const StandingsRow& r = standings.rows[i];
         rows[i].team->text = r.code;
+        rows[i].team->color = r.team == pny->userTeam ? style::kHighlight : style::kInk;
+        ShowTeamChip(*rows[i].chip, r.team);
         rows[i].w->text = std::to_string(r.wins);
         rows[i].l->text = std::to_string(r.losses);
         rows[i].gb->text = GamesBehindText(standings.rows.front(), r);

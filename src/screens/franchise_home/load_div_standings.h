@@ -6,8 +6,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace pennantry {
 
@@ -28,6 +29,8 @@ public:
         engine::Text* l = nullptr;
         engine::Text* gb = nullptr;
         engine::Text* diff = nullptr;
+        // The team's colour.
+        engine::Image* chip = nullptr;
     };
 
     void Start() override;

@@ -5,6 +5,7 @@
 #include "league/views/bracket_view.h"
 #include "league/views/view_text.h"
 #include "screens/common/screen_style.h"
+#include "screens/common/team_badge.h"
 
 namespace pennantry {
 
@@ -32,6 +33,7 @@ void LoadPlayoffBracket::Start() { Draw(); }
 void LoadPlayoffBracket::Put(int index, const Team* team)
 {
     shown_[static_cast<size_t>(index)] = team;
+    ShowTeamChip(*chips[static_cast<size_t>(index)], team);
     labels[static_cast<size_t>(index)]->text = expanded && index % kPerLeague == kFinalist
                                                    ? team->location
                                                    : ShownCode(team);

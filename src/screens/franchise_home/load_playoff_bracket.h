@@ -6,8 +6,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace pennantry {
 
@@ -35,6 +36,8 @@ public:
     Tournament* playoffs = nullptr;
     // EVR1_1..EVR1_4, EVR2_1, EVR2_2, EVR3_1, then the same for WVR.
     std::array<engine::Text*, kLabels> labels{};
+    // A stripe of the team's colour on each label's slot.
+    std::array<engine::Image*, kLabels> chips{};
     // The large bracket: finalists by full name, the champion marked.
     bool expanded = false;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "league/core/pennantry.h"
 #include "league/views/view_text.h"
+#include "screens/common/team_badge.h"
 
 namespace pennantry {
 
@@ -53,6 +54,7 @@ void LoadUpcomingGames::DrawRow(const Row& row, int day) const
     row.team->text = (userAtHome ? "vs " : "@ ") + ShownCode(opponent);
     row.record->text = RecordText(opponent->wins, opponent->losses);
     row.ovr->text = std::to_string(opponent->run_differential);
+    ShowTeamChip(*row.chip, opponent);
 }
 
 }  // namespace pennantry

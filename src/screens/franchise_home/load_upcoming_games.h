@@ -6,8 +6,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace pennantry {
 
@@ -26,6 +27,8 @@ public:
         engine::Text* record = nullptr;
         // The third column: the opponent's run differential.
         engine::Text* ovr = nullptr;
+        // The opponent's colour.
+        engine::Image* chip = nullptr;
     };
 
     void Start() override;

@@ -4,27 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "flow/scene_names.h"
-#include "screens/franchise_home/franchise_home_scene.h"
 #include "league/views/view_text.h"
-#include "support/screen_test.h"
+#include "screens/franchise_home/hub_fixture.h"
 
 namespace pennantry {
 namespace {
 
 namespace hub = franchise_home;
 using State = FranchiseManager::FranchiseState;
-using SubState = FranchiseManager::FranchiseSubState;
 
-class HubContinue : public screen_test::ScreenTest {
+class HubContinue : public hub_test::HubTest {
 protected:
-    HubContinue() { Register(scenes::kFranchiseHome, BuildFranchiseHomeScene); }
-
     // Opens the hub in `state` and presses Continue.
-    void ContinueIn(State state)
+    void ContinueIn(State state, int day = 0)
     {
-        league.fm.state = state;
-        Open(scenes::kFranchiseHome);
+        OpenIn(state, day);
         driver.Click(hub::kContinue);
     }
 };
@@ -42,8 +36,7 @@ TEST_F(HubContinue, LeadsToTheScreenOfTheStateWhenTheAppHasIt)
                          Case{State::draft, scenes::kDraft, "Draft"}}) {
         SCOPED_TRACE(std::string(FranchiseManager::StateName(c.state)));
         RegisterStandIns({c.scene});
-        league.fm.state = c.state;
-        Open(scenes::kFranchiseHome);
+        OpenIn(c.state);
         EXPECT_EQ(driver.ReadText(hub::kContinueCaption), c.caption);
         driver.Click(hub::kContinue);
         EXPECT_EQ(driver.SceneName(), c.scene);
@@ -98,8 +91,7 @@ TEST_F(HubContinue, InTheRosterFillRepairsRostersThenOffersTheNewSeason)
 TEST_F(HubContinue, TheNewSeasonReopensTheHubInTheRegularSeason)
 {
     const int year = league.fm.year;
-    league.fm.currentDay = 20;
-    ContinueIn(State::rosterFill);
+    ContinueIn(State::rosterFill, Schedule::kDays);
     driver.Click(hub::kAdvanceSeason);
     driver.Frames(1);
     EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);

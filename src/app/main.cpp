@@ -56,20 +56,30 @@ bool ParseFrames(std::string_view text, int& out)
     return out >= 1;
 }
 
-// The league of save slot `slot` into the session, as the home page loads one.
-bool LoadSlot(pennantry::GameSession& session, int slot, std::string& error)
+// The league of save slot `slot` into the session, as the home page loads
+// one. The window's league is played on, so it takes the data folder for
+// writing at once, as the home page does; a headless look only reads.
+bool LoadSlot(pennantry::GameSession& session, int slot, bool forPlay, std::string& error)
 {
+    const std::string n = std::to_string(slot);
     try {
-        const pennantry::SlotInfo info =
-            pennantry::SaveSystem::LoadSaveFileNames()[static_cast<size_t>(slot - 1)];
+        auto& saves = session.saves<pennantry::SaveSystem>();
+        const pennantry::SlotInfo info = pennantry::SaveSystem::LoadSaveFileNames()[static_cast<size_t>(slot - 1)];
         if (!info.filled) {
-            error = "save slot " + std::to_string(slot) + " of " + engine::DataDir().string() + " is empty";
+            error = "save slot " + n + " of " + engine::DataDir().string() + " is empty";
             return false;
         }
+        if (forPlay) {
+            saves.OpenForWriting();
+        }
         pennantry::LoadLeagueFile(session.league());
-        session.saves<pennantry::SaveSystem>().LoadGame(session.league(), std::to_string(slot), info.fileName);
+        const auto loaded = saves.LoadGame(session.league(), n, info.fileName);
+        if (loaded.fromBackup) {
+            std::fprintf(stderr, "pennantry: slot %s came from its backup (%s)\n", n.c_str(),
+                         loaded.primaryProblem.c_str());
+        }
     } catch (const std::exception& e) {
-        error = "save slot " + std::to_string(slot) + " did not load: " + e.what();
+        error = "save slot " + n + " did not load: " + e.what();
         return false;
     }
     return true;
@@ -126,7 +136,7 @@ int main(int argc, char** argv)
     pennantry::RegisterScenes(app, session);
     if (options.slot != 0) {
         std::string error;
-        if (!LoadSlot(session, options.slot, error)) {
+        if (!LoadSlot(session, options.slot, !options.headless, error)) {
             std::fprintf(stderr, "pennantry: %s\n", error.c_str());
             return 1;
         }

@@ -9,6 +9,7 @@
 #include "flow/scene_names.h"
 #include "league/core/pennantry.h"
 #include "screens/common/common_widgets.h"
+#include "screens/common/focus_save.h"
 #include "screens/common/nav_button.h"
 #include "screens/common/panels.h"
 #include "screens/common/screen_style.h"
@@ -159,6 +160,7 @@ void BuildLeagueSummaryScene(engine::Scene& scene, GameSession& session)
                                          engine::TextAlign::Right);
     summary->versionString->color = style::kMutedInk;
     AddMenuMusic(scene, pny.settings);
+    AddFocusSave(scene, session, true);
 }
 
 }  // namespace pennantry

@@ -35,7 +35,8 @@ std::vector<engine::Text*> AddTable(engine::Node& parent, std::string name, engi
             float indent = 0;
             if (columns[c].chip) {
                 const float chipH = rowH * 0.56f;
-                ui::AddImage(*table, name + "Chip", {x + 8, y + (rowH - chipH) / 2, 12, chipH}, style::kBand)
+                // Clear until the screen shows a team in the row.
+                ui::AddImage(*table, name + "Chip", {x + 8, y + (rowH - chipH) / 2, 12, chipH}, {0, 0, 0, 0})
                     ->raycastTarget = false;
                 indent = 20;
             }

@@ -20,8 +20,8 @@ struct TableColumn {
     std::string heading;
     float width = 0;
     engine::TextAlign align = engine::TextAlign::Left;
-    // The cells lead with a small colour chip (a team's colour), an image
-    // named after the cell with "Chip" behind it.
+    // The cells lead with a small colour chip (a team's colour, clear until
+    // set), an image named after the cell with "Chip" behind it.
     bool chip = false;
 };
 

@@ -21,7 +21,10 @@ engine::Color TeamColor(const Team* team)
 
 }  // namespace
 
-void ShowTeamChip(engine::Image& chip, const Team* team) { chip.color = TeamColor(team); }
+void ShowTeamChip(engine::Image& chip, const Team* team)
+{
+    chip.color = team != nullptr ? TeamColor(team) : engine::Color{0, 0, 0, 0};
+}
 
 void TeamBadge::Show(const Team* team)
 {

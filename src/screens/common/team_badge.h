@@ -26,8 +26,8 @@ public:
     engine::Text* code = nullptr;
 };
 
-// A chip of a team's primary colour (a table row's, a bracket slot's); a
-// plain band without a team.
+// A chip of a team's primary colour (a table row's, a bracket slot's);
+// nothing without a team.
 void ShowTeamChip(engine::Image& chip, const Team* team);
 
 // A badge "name" at `rect` with its label "Code".

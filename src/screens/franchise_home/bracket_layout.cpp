@@ -102,7 +102,7 @@ LoadPlayoffBracket* AddBracket(engine::Node& panel, engine::Rect area, Pennantry
             const std::string name = LoadPlayoffBracket::LabelName(index);
             ui::AddImage(panel, name + "Slot", rects[i], style::kBand)->raycastTarget = false;
             engine::Image* chip =
-                ui::AddImage(panel, name + "Chip", {rects[i].x, rects[i].y, 6, rects[i].h}, style::kBand);
+                ui::AddImage(panel, name + "Chip", {rects[i].x, rects[i].y, 6, rects[i].h}, {0, 0, 0, 0});
             chip->raycastTarget = false;
             bracket->chips[static_cast<size_t>(index)] = chip;
             engine::Text* label = ui::AddText(panel, name, rects[i], "", g.fontSize, engine::TextAlign::Center);

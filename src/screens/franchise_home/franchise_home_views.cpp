@@ -41,9 +41,14 @@ LoadUpcomingGames* AddUpcomingGames(engine::Node& canvas, engine::Rect rect, Pen
                                     return c == 0 ? "d" + n : "team" + n + kSuffix[c];
                                 });
     auto* games = panel.node->AddComponent<LoadUpcomingGames>();
+    games->noGames = &ui::AddText(*panel.node, "NoGames", {16, kPanelTitleHeight, w, rect.h - kPanelTitleHeight - 14},
+                                  "No games until the next season begins.", style::kBodySize, engine::TextAlign::Center)
+                          ->node();
+    games->noGames->SetActive(false);
     games->pny = &pny;
     games->franchiseManager = &pny.franchiseManager;
     engine::Node& table = panel.node->Require("Games");
+    games->games = &table;
     for (size_t r = 0; r < games->rows.size(); ++r) {
         games->rows[r] = {cells[r * 4], cells[r * 4 + 1], cells[r * 4 + 2], cells[r * 4 + 3],
                           Chip(table, *cells[r * 4 + 1])};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "league/core/pennantry.h"
 #include "league/views/view_text.h"
@@ -27,7 +28,10 @@ std::array<std::optional<int>, LoadUpcomingGames::kRows> LoadUpcomingGames::RowD
 
 void LoadUpcomingGames::Start()
 {
-    if (franchiseManager->state != FranchiseManager::FranchiseState::regularSeason) {
+    const bool season = franchiseManager->state == FranchiseManager::FranchiseState::regularSeason;
+    games->SetActive(season);
+    noGames->SetActive(!season);
+    if (!season) {
         return;
     }
     const auto days = RowDays(franchiseManager->currentDay);

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Image;
+class Node;
 class Text;
 }  // namespace engine
 
@@ -43,6 +44,10 @@ public:
     FranchiseManager* franchiseManager = nullptr;
     // d1 / team1 / team1Record / team1Ovr to d6 / team6 / ...
     std::array<Row, kRows> rows{};
+    // The rows' table, and in its place outside the regular season the note
+    // that there are no games.
+    engine::Node* games = nullptr;
+    engine::Node* noGames = nullptr;
 
 private:
     void DrawRow(const Row& row, int day) const;

@@ -54,9 +54,14 @@ TEST_F(HubViews, UpcomingRowsFollowTheDayAndKeepTheLastDaysInTheirRows)
 
 TEST_F(HubViews, UpcomingGamesAreDrawnOnlyInTheRegularSeason)
 {
-    OpenIn(State::offSeason, 20);
+    OpenIn(State::offSeason, Schedule::kDays);
     EXPECT_EQ(Games("d1"), "");
     EXPECT_EQ(Games("team1"), "");
+    EXPECT_FALSE(driver.Visible(hub::kGames));
+    EXPECT_TRUE(driver.Visible(std::string(hub::kSchedule) + "/NoGames"));
+    OpenIn(State::regularSeason);
+    EXPECT_TRUE(driver.Visible(hub::kGames));
+    EXPECT_FALSE(driver.Visible(std::string(hub::kSchedule) + "/NoGames"));
 }
 
 TEST_F(HubViews, StandingsSortTheDivisionByWinsKeepingTiesInTheirOrder)

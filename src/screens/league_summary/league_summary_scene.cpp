@@ -145,11 +145,12 @@ void BuildLeagueSummaryScene(engine::Scene& scene, GameSession& session)
     summary->schedule = &pny.schedule;
     summary->franchise = &pny.franchiseManager;
     summary->bytes = &pny.bytes;
+    using Summary = LeagueSummaryManager;
+    const auto tab = [summary](int i) { return [summary, i] { summary->ChangeTab(i); }; };
     const auto tabs = AddTabStrip(canvas, "Tabs", {24, 88, 660, 52},
-                                  {{"seasonButton", "Season", [summary] { summary->ChangeTab(LeagueSummaryManager::kSeasonTab); }},
-                                   {"managerButton", "Manager", [summary] { summary->ChangeTab(LeagueSummaryManager::kManagerTab); }},
-                                   {"achievementsButton", "Achievements",
-                                    [summary] { summary->ChangeTab(LeagueSummaryManager::kAchievementsTab); }}});
+                                  {{"seasonButton", "Season", tab(Summary::kSeasonTab)},
+                                   {"managerButton", "Manager", tab(Summary::kManagerTab)},
+                                   {"achievementsButton", "Achievements", tab(Summary::kAchievementsTab)}});
     summary->seasonButton = tabs[0];
     summary->managerButton = tabs[1];
     summary->achievementsButton = tabs[2];

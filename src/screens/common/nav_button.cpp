@@ -4,6 +4,7 @@
 #include "engine/scene/app.h"
 #include "engine/ui/widgets.h"
 #include "flow/load_scene.h"
+#include "screens/common/panels.h"
 #include "screens/common/screen_style.h"
 
 namespace pennantry {
@@ -15,7 +16,7 @@ engine::Button* AddNavButton(engine::Node& parent, std::string name, engine::Rec
         parent, std::move(name), rect, std::move(label), [scene] { LoadSceneIfRegistered(scene); },
         art::ButtonSprite(), style::kPanel);
     button->interactable = parent.app().HasScene(scene);
-    button->node().Require("Text").GetComponent<engine::Text>()->fontSize = style::kBodySize;
+    ButtonCaption(button)->fontSize = style::kBodySize;
     return button;
 }
 

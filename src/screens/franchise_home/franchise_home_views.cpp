@@ -82,12 +82,10 @@ loadDivStandings* AddDivisionStandings(engine::Node& canvas, engine::Rect rect, 
     TitledPanel panel = AddTitledPanel(canvas, "Standings", rect, "");
     panel.title->node().SetName("divisionText");
     auto* standings = panel.node->AddComponent<loadDivStandings>();
-    ui::AddButton(*panel.node, "nextDivision", {rect.w - 126, 8, 110, 38}, "Next",
-                  [standings] { standings->SwapDivisionStandings(); }, art::ButtonSprite(), style::kAction)
-        ->node()
-        .Require("Text")
-        .GetComponent<engine::Text>()
-        ->fontSize = style::kBodySize;
+    engine::Button* next = ui::AddButton(*panel.node, "nextDivision", {rect.w - 126, 8, 110, 38}, "Next",
+                                         [standings] { standings->SwapDivisionStandings(); }, art::ButtonSprite(),
+                                         style::kAction);
+    ButtonCaption(next)->fontSize = style::kBodySize;
     const float w = rect.w - 32;
     const std::vector<TableColumn> columns = {{"Team", w * 0.3f, engine::TextAlign::Left, true},
                                               {"W", w * 0.16f, engine::TextAlign::Center},

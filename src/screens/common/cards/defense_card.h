@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+#include "league/player/player_enums.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace pennantry {
+
+class Player;
+
+// One fielding position's card on the defence editor, which fills it and
+// hears its taps through `onDefenderSelected`.
+class DefenseCard : public engine::Component {
+public:
+    // The card's tap.
+    void DefenderSelected();
+    void Selected();
+    void Unselected();
+    void NotSelectable();
+    // An injury replacement's card keeps its marks.
+    void Reset();
+
+    positionCategory posCat = positionCategory::C;
+    Player* p = nullptr;
+    bool selected = false;
+    engine::Image* defenseFill = nullptr;
+    engine::Image* speedFill = nullptr;
+    engine::Image* selectedImage = nullptr;
+    engine::Image* notSelectableImage = nullptr;
+    engine::Text* name = nullptr;
+    engine::Button* b = nullptr;
+    std::function<void(DefenseCard&)> onDefenderSelected;
+};
+
+}  // namespace pennantry

@@ -13,6 +13,8 @@
 #include "screens/common/panels.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/team_badge.h"
+#include "screens/common/tutorial_panels.h"
+#include "screens/common/tutorial_texts.h"
 #include "screens/franchise_home/franchise_home_manager.h"
 #include "screens/franchise_home/franchise_home_views.h"
 #include "screens/franchise_home/load_upcoming_games.h"
@@ -161,7 +163,9 @@ void BuildFranchiseHomeScene(engine::Scene& scene, GameSession& session)
     // What opens over the hub comes last, so that it covers everything.
     AddLargeBracket(canvas, pny, *hub->PlayoffBracket);
     AddPrompts(canvas, *hub);
-    // The walkthrough's panels, when it comes, go last, over everything.
+    // The walkthrough goes last, over everything; it covers only the next
+    // games, which none of its panels are about.
+    AddHubWalkthrough(canvas, kInfo, pny.globalSettings, tutorial_texts::kHub);
     AddMenuMusic(scene, pny.settings);
     AddFocusSave(scene, session, true);
 }

@@ -14,6 +14,8 @@
 #include "screens/common/panels.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/tab_strip.h"
+#include "screens/common/tutorial_panels.h"
+#include "screens/common/tutorial_texts.h"
 #include "screens/league_summary/league_summary_manager.h"
 
 namespace pennantry {
@@ -160,6 +162,8 @@ void BuildLeagueSummaryScene(engine::Scene& scene, GameSession& session)
     summary->versionString = ui::AddText(canvas, "versionString", {24, 684, 1232, 28}, "", style::kSmallSize,
                                          engine::TextAlign::Right);
     summary->versionString->color = style::kMutedInk;
+    // Over the empty right-hand side of the results.
+    AddHelpList(canvas, {700, 420, 540, 250}, pny.globalSettings, tutorial_texts::kLeagueSummary);
     AddMenuMusic(scene, pny.settings);
     AddFocusSave(scene, session, true);
 }

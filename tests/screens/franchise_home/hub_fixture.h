@@ -11,7 +11,13 @@ class HubTest : public screen_test::ScreenTest {
 protected:
     using State = FranchiseManager::FranchiseState;
 
-    HubTest() { Register(scenes::kFranchiseHome, BuildFranchiseHomeScene); }
+    HubTest()
+    {
+        Register(scenes::kFranchiseHome, BuildFranchiseHomeScene);
+        // The league views are looked at with the first-run walkthrough
+        // done: its panel lies over the next games until then.
+        pny.globalSettings.tutorialComplete = true;
+    }
 
     // Opens the hub in `state` on game day `day` (the state is set as a
     // save restores it, without its entry actions).

@@ -9,6 +9,7 @@
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
 #include "screens/common/test_scene.h"
+#include "screens/editors/editors_scene.h"
 #include "screens/franchise_event/franchise_event_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
 #include "screens/home/home_scene.h"
@@ -32,6 +33,9 @@ constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kPostGame, BuildPostGameScene},
     {scenes::kLeagueSummary, BuildLeagueSummaryScene},
     {scenes::kStadium, BuildStadiumScene},
+    {scenes::kLineup, BuildLineupScene},
+    {scenes::kRotation, BuildRotationScene},
+    {scenes::kDefense, BuildDefenseScene},
 };
 
 }  // namespace

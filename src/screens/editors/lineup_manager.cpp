@@ -1,0 +1,59 @@
+#include "screens/editors/lineup_manager.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "league/core/pennantry.h"
+#include "league/team/lineup_edits.h"
+#include "screens/editors/editor_page.h"
+
+namespace pennantry {
+
+void loadLineupFrames::LoadLineupFrames()
+{
+    Team& team = *pny->userTeam;
+    for (size_t i = 0; i < Cards->size(); ++i) {
+        Player* p = i < team.lineup.size() ? team.lineup[i].get() : nullptr;
+        DrawEditorCard((*Cards)[i], EditorCardKind::Hitter, p, team);
+    }
+}
+
+void LineupManager::Awake() { Instance.Publish(this); }
+
+void LineupManager::Start()
+{
+    selectedIndexes.clear();
+    loadLineup->LoadLineupFrames();
+    if (EditsLocked(*pny)) {
+        for (EditorCard& card : Cards) {
+            card.button->interactable = false;
+        }
+    }
+}
+
+void LineupManager::updateButtonSpritesWhenSelected(engine::Image* buttonImg)
+{
+    for (size_t i = 0; i < Cards.size(); ++i) {
+        if (Cards[i].overlay == buttonImg) {
+            selectedIndexes.push_back(static_cast<int>(i));
+            SetOverlay(Cards[i], card_overlay::kChosenLineup);
+        }
+    }
+    if (selectedIndexes.size() < 2) {
+        return;
+    }
+    // The same card twice swaps it with itself: nothing moves, and the league is saved all the same.
+    SwapLineupPlaces(*pny->userTeam, static_cast<size_t>(selectedIndexes[0]), static_cast<size_t>(selectedIndexes[1]));
+    resetAllButtons();
+    loadLineup->LoadLineupFrames();
+    selectedIndexes.clear();
+    SaveEdit(*pny, *note);
+}
+
+void LineupManager::resetAllButtons()
+{
+    for (EditorCard& card : Cards) {
+        SetOverlay(card, card_overlay::kClear);
+    }
+}
+
+}  // namespace pennantry

@@ -13,9 +13,12 @@
 #include "screens/franchise_event/franchise_event_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
 #include "screens/home/home_scene.h"
+#include "screens/league_setup/league_setup_scene.h"
 #include "screens/league_summary/league_summary_scene.h"
 #include "screens/postgame/postgame_scene.h"
 #include "screens/pregame/pregame_scene.h"
+#include "screens/settings/settings_scene.h"
+#include "screens/team_select/team_select_scene.h"
 
 namespace pennantry {
 
@@ -26,12 +29,15 @@ using Builder = void (*)(engine::Scene&, GameSession&);
 
 constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kHome, BuildHomeScene},
+    {scenes::kLeagueSetup, BuildLeagueSetupScene},
+    {scenes::kTeamSelect, BuildTeamSelectScene},
     {scenes::kTest, BuildTestScene},
     {scenes::kFranchiseHome, BuildFranchiseHomeScene},
     {scenes::kFranchiseEvent, BuildFranchiseEventScene},
     {scenes::kPreGame, BuildPreGameScene},
     {scenes::kPostGame, BuildPostGameScene},
     {scenes::kLeagueSummary, BuildLeagueSummaryScene},
+    {scenes::kSettings, BuildSettingsScene},
     {scenes::kStadium, BuildStadiumScene},
     {scenes::kLineup, BuildLineupScene},
     {scenes::kRotation, BuildRotationScene},

@@ -176,7 +176,7 @@ void UiSystem::HandleInput(const InputEvent& e)
         Submit(app);
     } break;
     case InputEvent::Kind::Cancel: {
-        Cancel();
+        Cancel(app);
     } break;
     case InputEvent::Kind::FocusNext: {
         FocusNext(app);
@@ -199,11 +199,24 @@ void UiSystem::FocusNext(const App& app)
     SetFocus(at == fields.end() || at + 1 == fields.end() ? fields.front() : *(at + 1));
 }
 
-void UiSystem::Cancel()
+void UiSystem::Cancel(App& app)
 {
     if (InputField* f = focused()) {
         f->SetText(f->textAtFocus_);
         SetFocus(nullptr);
+        return;
+    }
+    // Copied: the press may add or clear cancel buttons (a prompt closing, a scene loading).
+    const std::vector<CancelButton> buttons = cancelButtons_;
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        if (it->alive.expired()) {
+            continue;
+        }
+        Node& node = it->button->node();
+        if (PressRefusal(app, node).empty()) {
+            PressWhole(app, node, CanvasRect(node).Center());
+            return;
+        }
     }
 }
 
@@ -223,6 +236,13 @@ void UiSystem::SetDefaultButton(Button* button)
 {
     defaultButton_ = button;
     defaultButtonAlive_ = button != nullptr ? button->LifeToken() : std::weak_ptr<int>{};
+}
+
+void UiSystem::AddCancelButton(Button* button)
+{
+    if (button != nullptr) {
+        cancelButtons_.push_back({button, button->LifeToken()});
+    }
 }
 
 void UiSystem::PointerDown(App& app, Node* receiver, Point2 p)
@@ -344,6 +364,7 @@ void UiSystem::SceneUnloading(Scene&)
     focused_ = nullptr;
     focusedAlive_.reset();
     SetDefaultButton(nullptr);
+    cancelButtons_.clear();
 }
 
 }  // namespace engine

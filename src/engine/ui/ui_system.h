@@ -30,7 +30,9 @@ class ScrollView;
 // interactable input in tree order (from the last back to the first);
 // Escape gives the focused input back the text it had when it gained the
 // focus and ends the edit; Enter ends the edit and then presses the scene's
-// default button, if a pointer at its centre could press it.
+// default button, if a pointer at its centre could press it. Escape with no
+// input focused presses the scene's latest-added cancel button that a
+// pointer could press now (a prompt's "No" over the screen's "Back").
 class UiSystem : public System {
 public:
     void HandleInput(const InputEvent& event) override;
@@ -48,6 +50,8 @@ public:
     InputField* focused() const;
     // The button Enter presses (null for none); cleared when the scene goes.
     void SetDefaultButton(Button* button);
+    // A button Escape presses (back, close, no); all go with the scene.
+    void AddCancelButton(Button* button);
 
 private:
     struct Press {
@@ -64,7 +68,7 @@ private:
     void PointerMove(App& app, Point2 p);
     void PointerUp(App& app, Node* receiver, Point2 p);
     void FocusNext(const App& app);
-    void Cancel();
+    void Cancel(App& app);
     void Submit(App& app);
     bool PressAlive() const;
 
@@ -74,6 +78,11 @@ private:
     std::weak_ptr<int> focusedAlive_;
     Button* defaultButton_ = nullptr;
     std::weak_ptr<int> defaultButtonAlive_;
+    struct CancelButton {
+        Button* button;
+        std::weak_ptr<int> alive;
+    };
+    std::vector<CancelButton> cancelButtons_;
 };
 
 // Whether the pointer can reach this node's widgets: shown, not being

@@ -10,9 +10,22 @@
 namespace pennantry {
 
 inline constexpr size_t kMaxTeamCodeLength = 4;
+// A typed person's name (the manager's), in characters.
+inline constexpr size_t kMaxPersonNameLength = 20;
 
 // The text without "," "|" and control characters.
 std::string FilterNameText(std::string_view text);
+
+// Whether a name field takes the character at entry: not "," "|", a control
+// character, nor one that shows nothing (zero-width, joiners, direction marks,
+// byte-order mark, soft hyphen, variation selectors, tags).
+bool AcceptsNameChar(char32_t c);
+
+// A typed name as it goes into a record: FilterNameText's characters and the
+// invisible ones dropped, every kind of space shown as " ", white space at both
+// ends trimmed, then cut to `maxLength` characters (and trimmed again). Empty
+// means no name was given.
+std::string CleanTypedName(std::string_view text, size_t maxLength = kMaxPersonNameLength);
 
 // Only the ASCII letters and digits of the text, at most the first four of them.
 // Empty when the text has none: the caller keeps the old code then.

@@ -60,4 +60,15 @@ void buttonPressed::SetUnpressed()
     isPressed = false;
 }
 
+void PressOnly(std::initializer_list<buttonPressed*> group, const buttonPressed* chosen)
+{
+    for (buttonPressed* member : group) {
+        if (member == chosen) {
+            member->SetPressed();
+        } else {
+            member->SetUnpressed();
+        }
+    }
+}
+
 }  // namespace pennantry

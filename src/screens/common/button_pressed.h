@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/gfx/sprite.h"
 #include "engine/scene/component.h"
 
@@ -32,5 +34,9 @@ public:
 private:
     void Show(const engine::SpriteRef& sprite);
 };
+
+// A radio group's choice: `chosen` pressed and every other member released,
+// whatever a press on a member had already flipped.
+void PressOnly(std::initializer_list<buttonPressed*> group, const buttonPressed* chosen);
 
 }  // namespace pennantry

@@ -2,7 +2,9 @@
 
 #include "art/ui_sprites.h"
 #include "engine/gfx/canvas.h"
+#include "engine/scene/app.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "screens/common/screen_style.h"
 
@@ -47,6 +49,30 @@ Modal AddModal(engine::Node& canvas, std::string name, engine::Rect panel, std::
 engine::Text* ButtonCaption(engine::Button* button)
 {
     return button->node().Require("Text").GetComponent<engine::Text>();
+}
+
+engine::Button* AddPageHeader(engine::Node& canvas, std::string title, std::string subtitle,
+                              std::function<void()> onBack)
+{
+    ui::AddText(canvas, "Title", {style::kMargin, 16, 900, 44}, std::move(title), style::kPageTitleSize)->bold = true;
+    ui::AddText(canvas, "Subtitle", {style::kMargin, 60, 900, 30}, std::move(subtitle), style::kBodySize)->color =
+        style::kMutedInk;
+    engine::Button* back =
+        ui::AddButton(canvas, "Back", {1096, 20, 160, 52}, "Back", std::move(onBack), art::ButtonSprite(), style::kPanel);
+    canvas.app().system<engine::UiSystem>().AddCancelButton(back);
+    return back;
+}
+
+engine::Button* AddMainAction(engine::Node& canvas, std::string name, std::string label,
+                              std::function<void()> onClick)
+{
+    engine::Button* button = ui::AddButton(canvas, std::move(name), {872, 598, 384, 102}, std::move(label),
+                                           std::move(onClick), art::ButtonSprite(), style::kGo);
+    engine::Text* caption = ButtonCaption(button);
+    caption->fontSize = style::kPageTitleSize;
+    caption->bold = true;
+    caption->color = {1, 1, 1, 1};
+    return button;
 }
 
 }  // namespace pennantry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/gfx/rect.h"
@@ -36,6 +37,16 @@ struct Modal {
     engine::Text* message = nullptr;
 };
 Modal AddModal(engine::Node& canvas, std::string name, engine::Rect panel, std::string title, std::string message);
+
+// A menu page's top row: its title ("Title"), a line under it ("Subtitle")
+// and a "Back" button at the right, which Escape presses too.
+engine::Button* AddPageHeader(engine::Node& canvas, std::string title, std::string subtitle,
+                              std::function<void()> onBack);
+
+// The page's one big green button at the bottom right (Continue, Save), with
+// its large white caption.
+engine::Button* AddMainAction(engine::Node& canvas, std::string name, std::string label,
+                              std::function<void()> onClick);
 
 // The label "Text" of a button made by engine::ui::AddButton.
 engine::Text* ButtonCaption(engine::Button* button);

@@ -98,4 +98,37 @@ TEST_F(Keyboard, EnterEndsTheEditAndPressesTheDefaultButtonWhenAPointerCould)
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(Keyboard, EscapeWithNoInputFocusedPressesTheTopmostCancelButtonAPointerCould)
+{
+    std::vector<std::string> log;
+    auto* back = ui::AddButton(*canvas, "Back", {0, 0, 200, 60}, "Back", [&] { log.push_back("back"); });
+    engine::Node* prompt = ui::AddGroup(*canvas, "Prompt", {0, 0, 1280, 720});
+    ui::AddImage(*prompt, "Cover", {0, 0, 1280, 720}, {0, 0, 0, 0.5f});
+    auto* no = ui::AddButton(*prompt, "No", {400, 300, 200, 60}, "No", [&] {
+        log.push_back("no");
+        prompt->SetActive(false);
+    });
+    system().AddCancelButton(back);
+    system().AddCancelButton(no);
+    auto* field = Field("Name", 600);
+    prompt->SetActive(false);
+
+    driver.PressKey(Key::Escape);  // the prompt is hidden: Back
+    prompt->SetActive(true);
+    driver.PressKey(Key::Escape);  // the prompt's No, which hides it; Back is covered meanwhile
+    driver.PressKey(Key::Escape);
+    EXPECT_EQ(log, (std::vector<std::string>{"back", "no", "back"}));
+
+    // A focused input takes Escape for itself.
+    ASSERT_TRUE(driver.TryType("Canvas/Name", "x", false));
+    driver.PressKey(Key::Escape);
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_FALSE(field->focused());
+
+    app.RegisterScene("next", [](engine::Scene&) {});
+    app.LoadSceneNow("next");
+    driver.PressKey(Key::Escape);  // the cancel buttons went with their scene
+    EXPECT_EQ(log.size(), 3u);
+}
+
 }  // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "league/core/division.h"
+#include "league/core/league.h"
+#include "team_select_fixture.h"
+
+namespace pennantry::team_select_test {
+namespace {
+
+using namespace team_select;
+
+TEST_F(TeamSelect, OpensOnTheSecondLeagueWithNoClubChosen)
+{
+    Open();
+    EXPECT_TRUE(driver.Visible(kWVR));
+    EXPECT_FALSE(driver.Visible(kEVR));
+    EXPECT_TRUE(Pressed(kWVRTab));
+    EXPECT_FALSE(Pressed(kEVRTab));
+    EXPECT_FALSE(driver.Interactable(kContinue));
+    EXPECT_FALSE(driver.Interactable(kEdit));
+    for (const Team* team : pny.teams) {
+        EXPECT_FALSE(team->is_user_controlled) << team->location;
+    }
+}
+
+// Every club of both leagues has its button, named and coloured as the league file has it.
+TEST_F(TeamSelect, ShowsAllThirtyTwoClubsInTheirColours)
+{
+    Open();
+    int shown = 0;
+    for (const League* league : {&pny.EVR, &pny.WVR}) {
+        driver.Click(league == &pny.EVR ? kEVRTab : kWVRTab);
+        for (const Division* division : league->divisions) {
+            for (const Team* team : division->teams) {
+                const std::string path = TeamButton(league->league_name, team->GetOGLocationCode());
+                EXPECT_TRUE(driver.Visible(path)) << path;
+                EXPECT_EQ(driver.ReadText(path + "/teamName"), team->GetOGLocation());
+                EXPECT_EQ(driver.ReadText(path + "/Badge/Code"), team->GetOGLocationCode());
+                EXPECT_EQ(driver.ReadColor(path + "/Badge"), engine::Color::From(team->ogPrimary));
+                EXPECT_EQ(driver.ReadColor(path + "/Secondary/Fill"), engine::Color::From(team->ogSecondary));
+                ++shown;
+            }
+        }
+    }
+    EXPECT_EQ(shown, 32);
+}
+
+TEST_F(TeamSelect, TappingAClubChoosesItAndTappingItAgainLetsItGo)
+{
+    Open();
+    const std::string emb = TeamButton("WVR", "EMB");
+    const std::string sab = TeamButton("WVR", "SAB");
+    driver.Click(emb);
+    Team& emberton = TeamOf("EMB");
+    EXPECT_EQ(pny.userTeam, &emberton);
+    EXPECT_TRUE(emberton.is_user_controlled);
+    EXPECT_TRUE(emberton.division->isUserDivison);
+    EXPECT_TRUE(emberton.division->league->isUserLeague);
+    EXPECT_TRUE(driver.Interactable(kContinue));
+    EXPECT_EQ(driver.ReadText(kChosenName), "Emberton");
+    EXPECT_EQ(driver.ReadText(kChosenDivision), "WVR league, Sunreach division");
+
+    // Another club in its place.
+    driver.Click(sab);
+    EXPECT_EQ(pny.userTeam, &TeamOf("SAB"));
+    EXPECT_FALSE(emberton.is_user_controlled);
+    EXPECT_TRUE(TeamOf("SAB").division->isUserDivison);
+    EXPECT_TRUE(driver.Interactable(kContinue));
+
+    driver.Click(sab);
+    EXPECT_EQ(pny.userTeam, nullptr);
+    EXPECT_FALSE(TeamOf("SAB").is_user_controlled);
+    EXPECT_FALSE(TeamOf("SAB").division->isUserDivison);
+    EXPECT_FALSE(driver.Interactable(kContinue));
+}
+
+TEST_F(TeamSelect, SwitchingLeaguesLetsTheChosenClubGo)
+{
+    Open();
+    driver.Click(TeamButton("WVR", "EMB"));
+    driver.Click(kEVRTab);
+    EXPECT_TRUE(driver.Visible(kEVR));
+    EXPECT_FALSE(driver.Visible(kWVR));
+    EXPECT_TRUE(Pressed(kEVRTab));
+    EXPECT_FALSE(Pressed(kWVRTab));
+    EXPECT_FALSE(TeamOf("EMB").is_user_controlled);
+    EXPECT_FALSE(driver.Interactable(kContinue));
+    EXPECT_FALSE(driver.Interactable(kEdit));
+    // The tab pressed again stays pressed.
+    driver.Click(kEVRTab);
+    EXPECT_TRUE(Pressed(kEVRTab));
+    EXPECT_FALSE(Pressed(kWVRTab));
+}
+
+// The team editor comes with the roster screens; until then its button stays dimmed.
+TEST_F(TeamSelect, TheTeamEditorsButtonStaysDimmed)
+{
+    Open();
+    driver.Click(TeamButton("WVR", "EMB"));
+    EXPECT_TRUE(driver.Visible(kEdit));
+    EXPECT_FALSE(driver.Interactable(kEdit));
+}
+
+TEST_F(TeamSelect, EscapeGoesBackToLeagueSetup)
+{
+    Open();
+    driver.PressKey(engine::TestDriver::Key::Escape);
+    EXPECT_EQ(driver.SceneName(), scenes::kLeagueSetup);
+}
+
+}  // namespace
+}  // namespace pennantry::team_select_test

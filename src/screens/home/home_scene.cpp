@@ -77,7 +77,8 @@ engine::Node* AddTextPage(engine::Node& canvas, std::string name, std::string ti
     engine::Text* text = ui::AddText(*panel.node, "Body", {24, kPanelTitleHeight + 8, rect.w - 48, rect.h - 160},
                                      std::move(body), style::kBodySize);
     text->valign = engine::TextVAlign::Top;
-    Button(*panel.node, "Back", {24, rect.h - 80, 200, 56}, "Back", std::move(back));
+    engine::Button* backButton = Button(*panel.node, "Back", {24, rect.h - 80, 200, 56}, "Back", std::move(back));
+    canvas.app().system<engine::UiSystem>().AddCancelButton(backButton);
     panel.node->SetActive(false);
     return panel.node;
 }
@@ -123,7 +124,9 @@ void AddSaveSlots(engine::Node& canvas, HomePageManager& home)
     home.note = ui::AddText(*panel.node, "note", {24, 508, rect.w - 48, 84}, "", style::kSmallSize);
     home.note->color = style::kMutedInk;
     home.note->valign = engine::TextVAlign::Top;
-    Button(*panel.node, "Back", {24, rect.h - 72, 200, 56}, "Back", [&home] { home.ShowHomePage(); });
+    engine::Button* back =
+        Button(*panel.node, "Back", {24, rect.h - 72, 200, 56}, "Back", [&home] { home.ShowHomePage(); });
+    canvas.app().system<engine::UiSystem>().AddCancelButton(back);
     panel.node->SetActive(false);
     home.savesGO = panel.node;
 }
@@ -135,7 +138,10 @@ void AddPrompts(engine::Node& canvas, HomePageManager& home)
     Modal confirm = AddModal(canvas, "deleteGO", ask, "Delete a save", "");
     Button(*confirm.panel.node, "Yes", {24, ask.h - 80, 260, 56}, "Delete", [&home] { home.DeleteConfirmed(); },
            style::kStop);
-    Button(*confirm.panel.node, "No", {ask.w - 284, ask.h - 80, 260, 56}, "Keep", [&home] { home.ShowSaves(); });
+    engine::Button* keep =
+        Button(*confirm.panel.node, "No", {ask.w - 284, ask.h - 80, 260, 56}, "Keep", [&home] { home.ShowSaves(); });
+    // Escape keeps the slot, as No does.
+    canvas.app().system<engine::UiSystem>().AddCancelButton(keep);
     home.deleteGO = confirm.cover;
     home.deletetext = confirm.message;
 

@@ -32,6 +32,25 @@ TEST_F(DeleteSlot, AsksFirstAndKeepsTheSlotOnNo)
     EXPECT_EQ(Files(), before);
 }
 
+// Escape answers the question as No does, then leaves the slots for the home page.
+TEST_F(DeleteSlot, EscapeKeepsTheSlotThenGoesBackToTheHomePage)
+{
+    const auto before = Files();
+    driver.Click(home::SlotDelete(2));
+    driver.PressKey(engine::TestDriver::Key::Escape);
+    EXPECT_FALSE(driver.Visible(home::kDelete));
+    EXPECT_TRUE(driver.Visible(home::kSaves));
+    EXPECT_EQ(Files(), before);
+    driver.PressKey(engine::TestDriver::Key::Escape);
+    EXPECT_TRUE(driver.Visible(home::kHomePage));
+    EXPECT_FALSE(driver.Visible(home::kSaves));
+    // And from a side page too.
+    driver.Click(home::kCreditsButton);
+    driver.PressKey(engine::TestDriver::Key::Escape);
+    EXPECT_TRUE(driver.Visible(home::kHomePage));
+    EXPECT_FALSE(driver.Visible(home::kCredits));
+}
+
 TEST_F(DeleteSlot, YesRemovesTheSlotsFilesAndTeamKeysAlone)
 {
     driver.Click(home::SlotDelete(2));

@@ -23,6 +23,7 @@
 #include "league/save/save_system.h"
 #include "app/scene_table.h"
 #include "screens/franchise_event/franchise_event.h"
+#include "screens/home/outside_links.h"
 
 namespace {
 
@@ -117,12 +118,14 @@ int main(int argc, char** argv)
         return Usage("--screenshot needs --headless");
     }
 
-    // The league file, the ballparks and the event card's texts are checked at
-    // start-up: a broken one stops the game with the file and line at fault.
+    // The league file, the ballparks, the event card's texts and the outside
+    // links are checked at start-up: a broken one stops the game with the file
+    // and line at fault.
     try {
         pennantry::ReadLeagueFile(pennantry::DefaultLeagueFilePath());
         pennantry::Ballparks();
         pennantry::GameEventTexts();
+        pennantry::OutsideLinks();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pennantry: %s\n", e.what());
         return 1;

@@ -16,6 +16,7 @@
 #include "screens/common/screen_style.h"
 #include "screens/home/home_page_manager.h"
 #include "screens/home/home_texts.h"
+#include "screens/home/outside_links.h"
 
 namespace pennantry {
 namespace {
@@ -39,6 +40,20 @@ engine::Button* Button(engine::Node& parent, std::string name, engine::Rect rect
         ui::AddButton(parent, std::move(name), rect, std::move(label), std::move(onClick), art::ButtonSprite(), color);
     ButtonCaption(button)->color = kWhite;
     return button;
+}
+
+// The game's social pages, a column beside the home page's own.
+void AddSocialPages(engine::Node& page)
+{
+    const engine::Rect rect{960, 384, 296, 312};
+    TitledPanel panel = AddTitledPanel(page, "Social", rect, "Follow the game");
+    auto* social = panel.node->AddComponent<SocialMedia>();
+    for (size_t i = 0; i < kSocialPages.size(); ++i) {
+        const float y = kPanelTitleHeight + 6 + static_cast<float>(i) * 50;
+        engine::Button* button = Button(*panel.node, kSocialPages[i].name, {16, y, rect.w - 32, 42},
+                                        kSocialPages[i].label, [social, i] { social->OpenPage(i); });
+        ButtonCaption(button)->fontSize = style::kBodySize;
+    }
 }
 
 // The title, the way in (Play opens the slots) and the side pages, one column.
@@ -65,6 +80,7 @@ void AddHomePage(engine::Node& canvas, HomePageManager& home, engine::Node& eula
         eula.SetActive(true);
     });
     Button(*page, "Quit", {440, 616, 400, 60}, "Quit", [&home] { home.ExitApp(); }, style::kStop);
+    AddSocialPages(*page);
     home.homepageGO = page;
 }
 
@@ -90,6 +106,10 @@ engine::Node& AddSidePages(engine::Node& canvas, HomePageManager& home)
     home.creditsGO = AddTextPage(canvas, "creditsGO", "Credits", home_texts::kCredits, [&home] { home.ShowHomePage(); });
     home.ppGO =
         AddTextPage(canvas, "ppGO", "Privacy policy", home_texts::kPrivacyPolicy, [&home] { home.ShowHomePage(); });
+    // The policy in full opens in the browser.
+    auto* link = home.ppGO->AddComponent<ExternalLink>();
+    Button(*home.ppGO, "ReadOnline", {800 - 284, 480 - 80, 260, 56}, "Read it online", [link] { link->PrivacyPolicy(); },
+           style::kAction);
     engine::Node* eula = AddTextPage(canvas, "eulaGO", "Licence", home_texts::kEula, nullptr);
     eula->Require("Back").GetComponent<engine::Button>()->onClick.AddListener([&home, eula] {
         eula->SetActive(false);

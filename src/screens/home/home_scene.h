@@ -29,6 +29,9 @@ inline constexpr const char* kCredits = "Canvas/creditsGO";
 inline constexpr const char* kCreditsBack = "Canvas/creditsGO/Back";
 inline constexpr const char* kPrivacy = "Canvas/ppGO";
 inline constexpr const char* kPrivacyBack = "Canvas/ppGO/Back";
+inline constexpr const char* kPrivacyOnline = "Canvas/ppGO/ReadOnline";
+// A social page's button by its name in the links file ("posts", ...).
+inline std::string SocialPage(const std::string& name) { return "Canvas/homepageGO/Social/" + name; }
 inline constexpr const char* kEula = "Canvas/eulaGO";
 inline constexpr const char* kEulaBack = "Canvas/eulaGO/Back";
 inline constexpr const char* kSaves = "Canvas/savesGO";

@@ -23,10 +23,21 @@ std::string Initial(const std::string& name)
 }
 
 std::string ShortName(const Player* p) { return p != nullptr ? Initial(p->fname) + ". " + p->lname : std::string(); }
+namespace {
+std::string JoinNonEmpty(const std::string& a, const std::string& b)
+{
+    return a.empty() || b.empty() ? a + b : a + " " + b;
+}
+}  // namespace
+
 std::string ManagerLine(const GeneralManager& gm, int year)
 {
-    return Initial(gm.fname) + " " + gm.lname + " - " + std::to_string(year);
+    const std::string name = JoinNonEmpty(Initial(gm.fname), gm.lname);
+    const std::string yearText = std::to_string(year);
+    return name.empty() ? yearText : name + " - " + yearText;
 }
+
+std::string ManagerName(const GeneralManager& gm) { return JoinNonEmpty(gm.fname, gm.lname); }
 
 std::string ShownCode(const Team* t) { return t != nullptr ? t->location_code : std::string(); }
 

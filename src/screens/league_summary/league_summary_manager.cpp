@@ -100,7 +100,9 @@ void LeagueSummaryManager::DrawManager()
 {
     const GeneralManager& gm = *GM;
     const auto count = [](const char* label, int n) { return std::string(label) + std::to_string(n); };
-    managerName->text = gm.fname + " " + gm.lname;
+    // The panel's title: a league made by the tool has no manager's name.
+    const std::string name = ManagerName(gm);
+    managerName->text = name.empty() ? "Manager" : name;
     managerSeasons->text = count("Seasons: ", gm.seasons);
     managerRecord->text = "W-L: " + RecordText(gm.wins, gm.losses);
     managerDif->text = count("Run Dif: ", gm.RS - gm.RA);

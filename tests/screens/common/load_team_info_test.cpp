@@ -38,9 +38,17 @@ TEST_F(TeamSummary, ManagerLineIsInitialNameAndYear)
 {
     info->ReloadTeamInfo();
     EXPECT_EQ(driver.ReadText("Canvas/Summary/userManager"), "É Lindqvist - 2051");
-    pny.GM.fname.clear();
-    info->ReloadTeamInfo();
-    EXPECT_EQ(driver.ReadText("Canvas/Summary/userManager"), " Lindqvist - 2051");
+    // A missing part of the name goes with its space.
+    struct Case {
+        const char* fname;
+        const char* lname;
+        const char* line;
+    };
+    for (const Case c : {Case{"", "Lindqvist", "Lindqvist - 2051"}, Case{"Éva", "", "É - 2051"}, Case{"", "", "2051"}}) {
+        pny.GM.SetName(c.fname, c.lname);
+        info->ReloadTeamInfo();
+        EXPECT_EQ(driver.ReadText("Canvas/Summary/userManager"), c.line);
+    }
 }
 
 TEST_F(TeamSummary, PostGameLeavesTheManagerLineAlone)

@@ -63,6 +63,17 @@ TEST_F(LeagueSummary, WinPercentageCountsSimulatedGamesAndRatesNeedAtBats)
     }
 }
 
+TEST_F(LeagueSummary, TheManagerTabIsTitledWithHisNameOrManagerWithoutOne)
+{
+    pny.GM.SetName("Robin", "Alvarez");
+    Open(scenes::kLeagueSummary);
+    EXPECT_EQ(Manager("managerName"), "Robin Alvarez");
+    // A league made by the tool has no manager's name.
+    pny.GM.SetName("", "");
+    Open(scenes::kLeagueSummary);
+    EXPECT_EQ(Manager("managerName"), "Manager");
+}
+
 TEST_F(LeagueSummary, OpensOnTheSeasonAndShowsOneTabAtATime)
 {
     Open(scenes::kLeagueSummary);

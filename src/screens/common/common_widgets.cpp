@@ -61,10 +61,13 @@ LoadTeamInfo* AddTeamSummary(engine::Node& parent, std::string name, engine::Rec
         {"ownerSupportFill", "Owner support", &LoadTeamInfo::ownerSupportFill, {0.3f, 0.7f, 0.7f, 1}},
     };
     const float rowH = (rect.h - 64) / 7.0f;
+    // The longest label, "Owner support", keeps a gap before its bar.
+    constexpr float kLabelW = 150;
+    constexpr float kBarX = 20 + kLabelW + 14;
     float y = 58;
     for (const Bar& bar : bars) {
-        ui::AddText(root, std::string(bar.node) + "Label", {20, y, 150, rowH}, bar.label, 20);
-        info->*bar.field = ui::AddFillBar(root, bar.node, {170, y + rowH * 0.25f, rect.w - 190, rowH * 0.5f},
+        ui::AddText(root, std::string(bar.node) + "Label", {20, y, kLabelW, rowH}, bar.label, 20);
+        info->*bar.field = ui::AddFillBar(root, bar.node, {kBarX, y + rowH * 0.25f, rect.w - kBarX - 20, rowH * 0.5f},
                                           {0.82f, 0.83f, 0.86f, 1}, bar.color, 0);
         y += rowH;
     }

@@ -13,6 +13,7 @@
 #include "league/franchise/event_reward.h"
 #include "screens/common/load_bytes.h"
 #include "screens/common/player_display.h"
+#include "screens/franchise_event/franchise_event_scene.h"
 
 namespace pennantry {
 
@@ -67,6 +68,7 @@ void FranchiseEventManager::ShowCard()
     if (fevent.IsNews()) {
         header->text = "Breaking News";
         OneWayOn();
+        LayOutNewsCard(*button2->parent());
     } else {
         header->text = "Reporter Question";
         answer1->text = fevent.answers[0];

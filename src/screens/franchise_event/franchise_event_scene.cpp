@@ -23,6 +23,11 @@ namespace ui = engine::ui;
 constexpr engine::Rect kCard{140, 96, 1000, 608};
 constexpr engine::Rect kAnswer1{120, 500, 360, 72};
 constexpr engine::Rect kAnswer2{520, 500, 360, 72};
+// A news card has no players to show: it closes up round its text, in the
+// middle of the space under the title row.
+constexpr float kNewsCardHeight = 340;
+constexpr float kNewsButtonY = 236;
+constexpr float kNoteGap = 78;
 constexpr float kPortraitSize = 200;
 constexpr float kPortraitY = 286;
 
@@ -71,12 +76,20 @@ void AddCard(engine::Node& canvas, Pennantry& pny, FranchiseEventManager& manage
     manager.answer1 = ButtonCaption(first);
     manager.button2 = &second->node();
     manager.answer2 = ButtonCaption(second);
-    manager.note = ui::AddText(*card.node, "note", {kAnswer1.x, 578, kAnswer2.x + kAnswer2.w - kAnswer1.x, 24}, "",
+    manager.note = ui::AddText(*card.node, "note", {kAnswer1.x, kAnswer1.y + kNoteGap, kAnswer2.x + kAnswer2.w - kAnswer1.x, 24}, "",
                                style::kSmallSize, engine::TextAlign::Center);
     manager.note->color = style::kMutedInk;
 }
 
 }  // namespace
+
+void LayOutNewsCard(engine::Node& card)
+{
+    card.position.y = kCard.y + (kCard.h - kNewsCardHeight) / 2;
+    card.size.y = kNewsCardHeight;
+    card.Require("button2").position.y = kNewsButtonY;
+    card.Require("note").position.y = kNewsButtonY + kNoteGap;
+}
 
 void BuildFranchiseEventScene(engine::Scene& scene, GameSession& session)
 {

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Node;
 class Scene;
-}
+}  // namespace engine
 
 namespace pennantry {
 
@@ -13,6 +14,10 @@ class GameSession;
 // buttons, the players asked about in the team's uniform. Built on the
 // session's league; without a user team it says so and offers nothing.
 void BuildFranchiseEventScene(engine::Scene& scene, GameSession& session);
+
+// The card `card` ("Canvas/Card") of a news item: shorter, with its one
+// button under the text.
+void LayOutNewsCard(engine::Node& card);
 
 // Paths of the card's widgets from the scene root, spelt once for the
 // handlers' bindings and the tests.

@@ -11,7 +11,7 @@ class HubTest : public screen_test::ScreenTest {
 protected:
     using State = FranchiseManager::FranchiseState;
 
-    HubTest()
+    explicit HubTest(uint64_t seed = 7) : ScreenTest(seed)
     {
         Register(scenes::kFranchiseHome, BuildFranchiseHomeScene);
         // The league views are looked at with the first-run walkthrough

@@ -21,6 +21,7 @@
 #include "league/game/simulate_game.h"
 #include "league/save/save_service.h"
 #include "screens/common/menu_song_manager.h"
+#include "screens/roster/team_view_manager.h"
 
 namespace {
 
@@ -90,5 +91,28 @@ BENCHMARK_CAPTURE(BM_Screen, franchise_home, pennantry::scenes::kFranchiseHome)
 BENCHMARK_CAPTURE(BM_Screen, league_summary, pennantry::scenes::kLeagueSummary)
     ->Name("BuildAndFirstLayout/league_summary")
     ->Unit(benchmark::kMillisecond);
+// 15 cards with their portraits.
+BENCHMARK_CAPTURE(BM_Screen, Roster, pennantry::scenes::kRoster)
+    ->Name("BuildAndFirstLayout/Roster")
+    ->Unit(benchmark::kMillisecond);
+
+// The roster's browser on to the next team: its 15 cards and ranks redrawn
+// and the frame laid out. Every team's portraits are drawn once before.
+void BM_RosterNextTeam(benchmark::State& state)
+{
+    Game game;
+    game.app.LoadSceneNow(pennantry::scenes::kRoster);
+    game.app.RunFrame();
+    auto& browser = *pennantry::TeamViewManager::Instance;
+    for (size_t i = 0; i < game.pny.teams.size(); ++i) {
+        browser.DisplayNextTeam();
+        game.app.RunFrame();
+    }
+    for (auto _ : state) {
+        browser.DisplayNextTeam();
+        game.app.RunFrame();
+    }
+}
+BENCHMARK(BM_RosterNextTeam)->Name("Roster/NextTeam")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "screens/league_summary/league_summary_scene.h"
 #include "screens/postgame/postgame_scene.h"
 #include "screens/pregame/pregame_scene.h"
+#include "screens/roster/roster_scene.h"
 #include "screens/settings/settings_scene.h"
 #include "screens/team_select/team_select_scene.h"
 
@@ -38,6 +39,7 @@ constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kPostGame, BuildPostGameScene},
     {scenes::kLeagueSummary, BuildLeagueSummaryScene},
     {scenes::kSettings, BuildSettingsScene},
+    {scenes::kRoster, BuildRosterScene},
     {scenes::kStadium, BuildStadiumScene},
     {scenes::kLineup, BuildLineupScene},
     {scenes::kRotation, BuildRotationScene},

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/scene_table.h"
+#include "flow/scene_names.h"
+#include "league/core/league_file.h"
+#include "league/economy/roster_prices.h"
+#include "league/franchise/season_driver.h"
+#include "league/save/save_system.h"
+#include "screens/roster/roster_scene.h"
+#include "support/app_on_disk.h"
+#include "support/save_test_league.h"
+
+namespace pennantry {
+namespace {
+
+// The game with every scene, a new franchise kept in save slot 1 of a data
+// folder of its own, opened on the hub.
+class RosterWalk : public ::testing::Test, protected screen_test::AppOnDisk {
+protected:
+    RosterWalk() : AppOnDisk(11)
+    {
+        pny.saveNumber = 1;
+        CreateNewFranchise(pny, *pny.teams.at(4));
+        RegisterScenes(app, session);
+        app.LoadSceneNow(scenes::kFranchiseHome);
+        driver.Frames(1);
+    }
+
+    // The slot's save read into a league of its own.
+    std::unique_ptr<GameSession> Reloaded()
+    {
+        auto reloaded = std::make_unique<GameSession>();
+        LoadLeagueFile(reloaded->league());
+        SaveSystem().LoadGame(reloaded->league(), "1", pny.currentSave);
+        return reloaded;
+    }
+};
+
+TEST_F(RosterWalk, FromTheHubToAPlayerCardTrainedAndBackWithTheSaveHoldingIt)
+{
+    driver.Click("Canvas/Roster");
+    ASSERT_EQ(driver.SceneName(), scenes::kRoster);
+    Player& p = *pny.userTeam->players.front();
+    // Room for a point in the first row, and the Bytes for it.
+    int& rating = p.IsPitcher() ? p.velo : p.hit;
+    (p.IsPitcher() ? p.velo_potential : p.hit_potential) = 10;
+    rating = 5;
+    pny.bytes.bytes = TrainingPrice(p.fv) + 100;
+    const int price = TrainingPrice(p.fv);
+
+    driver.Click(roster::kCardButton(0));
+    driver.Click(roster::kTrain);
+    driver.Click(roster::kTrainingRow(1));
+    driver.Click(roster::kTrainingConfirm);
+    ASSERT_EQ(driver.SceneName(), scenes::kRoster);
+    EXPECT_EQ(rating, 6);
+    EXPECT_EQ(pny.bytes.bytes, 100);
+
+    auto reloaded = Reloaded();
+    const Player& saved = *reloaded->league().userTeam->players.front();
+    EXPECT_EQ(saved.lname, p.lname);
+    EXPECT_EQ(p.IsPitcher() ? saved.velo : saved.hit, 6);
+    EXPECT_EQ(reloaded->league().bytes.bytes, 100);
+    EXPECT_EQ(reloaded->league().bytes.bytesSpent, pny.bytes.bytesSpent);
+    EXPECT_GE(pny.bytes.bytesSpent, price);
+    EXPECT_EQ(save_test::FirstDifference(reloaded->league().GetSaveString(), pny.GetSaveString()), "");
+
+    driver.Click(roster::kBack);
+    EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
+}
+
+}  // namespace
+}  // namespace pennantry

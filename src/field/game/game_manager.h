@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -165,6 +166,13 @@ public:
 private:
     friend class GameHooks;
 
+    // The timed steps, in game seconds.
+    static constexpr double kPostPitchSeconds = 0.15;
+    static constexpr double kEndPlaySeconds = 0.7;
+    static constexpr double kEndInningSeconds = 0.5;
+    static constexpr double kFoulSeconds = 0.5;
+    static constexpr int kDerbyOutsToEnd = 5;
+
     // Runs the entry of `s`; false when the entry announces later (a wait)
     // or never (a tied EndGame).
     bool Enter(GameState s);
@@ -214,6 +222,10 @@ private:
     // The user's batter at his side's lineup index.
     void SetLineupBatter(Inn half);
     void Record(std::string_view what);
+    // `what` followed by the half: "AddRun top".
+    std::string ForHalf(std::string_view what) const;
+    // The record's next batter of the half at bat.
+    void NextBatter();
     void DisableFielders();
     // The record's error in a played game: one more for the side in the field.
     void AddFieldingError();

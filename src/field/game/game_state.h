@@ -41,5 +41,6 @@ std::string_view GameStateName(GameState state);
 
 // The half-inning (`Inn::top`, `Inn::bottom`) is the league record's own
 // (league/game/played_game_hooks.h): the record and the field share it.
+inline std::string_view HalfName(Inn half) { return half == Inn::top ? "top" : "bottom"; }
 
 }  // namespace pennantry

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "field/game/game_cues.h"
 #include "field/game/game_manager.h"
 #include "league/core/pennantry.h"
@@ -98,14 +102,32 @@ void SimulationPanel::LoadDisplay()
     outMarkers = 0;
     popupName.clear();
     popupResult.clear();
-    simShown = simInningShown = simInningEnabled = changePitcherShown = true;
-    continueShown = false;
+    SimInitButtons();
 }
 
 void SimulationPanel::SimInitButtons()
 {
     simShown = simInningShown = simInningEnabled = changePitcherShown = true;
     continueShown = false;
+    ShowButtons();
+}
+
+void SimulationPanel::ShowButtons()
+{
+    for (auto [node, shown] : {std::pair{simButton, simShown}, std::pair{simInningButton, simInningShown},
+                               std::pair{continueButton, continueShown}}) {
+        if (node != nullptr) {
+            node->SetActive(shown);
+        }
+    }
+    if (simInningButton != nullptr) {
+        if (auto* button = simInningButton->GetComponent<engine::Button>()) {
+            button->interactable = simInningEnabled;
+        }
+    }
+    if (resultText != nullptr) {
+        resultText->text = popupName.empty() ? popupResult : popupName + ": " + popupResult;
+    }
 }
 
 void SimulationPanel::UpdatePitcher(const PlayerPtr& p)
@@ -152,6 +174,7 @@ void SimulationPanel::SimulateNextAtBat()
 void SimulationPanel::SimHalfInning()
 {
     simInningEnabled = false;
+    ShowButtons();
     halfInningOuts = 0;
     // The loop also stops once the game is over (a walk-off of the CPU home side).
     while (halfInningOuts >= 0) {
@@ -167,6 +190,7 @@ void SimulationPanel::EndSim()
 {
     simShown = simInningShown = changePitcherShown = false;
     continueShown = true;
+    ShowButtons();
     model_.runners.clear();
     model_.outs = 0;
     halfInningOuts = -1;
@@ -210,6 +234,7 @@ void SimulationPanel::UpdateSimDisplay()
         }
     }
     ReloadTodayStats();
+    ShowButtons();
 }
 
 void SimulationPanel::ReloadTodayStats()

@@ -8,6 +8,11 @@
 #include "engine/scene/instance.h"
 #include "league/player/player.h"
 
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
+
 namespace pennantry {
 
 class GameManager;
@@ -87,6 +92,12 @@ public:
     std::vector<BullpenCard> bullpenPCards;
     int selectedCard = -1;
 
+    /* the scene's widgets, when it has them: shown and hidden with the flags above */
+    engine::Node* simButton = nullptr;
+    engine::Node* simInningButton = nullptr;
+    engine::Node* continueButton = nullptr;
+    engine::Text* resultText = nullptr;
+
     /* state */
     Team* cpu = nullptr;
     Team* user = nullptr;
@@ -100,6 +111,8 @@ public:
     int halfInningOuts = 0;
 
 private:
+    // Shows the scene's buttons and result text as the fields say.
+    void ShowButtons();
     void UpdatePitcher(const PlayerPtr& p);
     void ReloadTodayStats();
     void RefreshSelectable();

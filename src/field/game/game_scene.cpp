@@ -1,0 +1,103 @@
+#include "field/game/game_scene.h"
+
+#include <string>
+
+#include "engine/gfx/camera.h"
+#include "engine/scene/app.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "field/game/game_manager.h"
+#include "field/game/game_scene_players.h"
+#include "field/game/walk_runners.h"
+#include "field/park/ballpark_drawing.h"
+#include "field/park/ballpark_loader.h"
+#include "field/park/ballpark_triggers.h"
+#include "field/sim_panel/simulation_panel.h"
+#include "flow/game_session.h"
+#include "flow/scene_names.h"
+#include "screens/common/screen_style.h"
+
+namespace pennantry {
+
+namespace {
+
+// The at-bat seen from behind the mound down to the catcher.
+constexpr float kPlateViewHalfHeight = 1.35f;
+// The park's picture is made at this size and scaled to the view.
+constexpr float kParkPixelsPerUnit = 48;
+
+// The batting controls: pitch, swing.
+engine::Node* BuildBattingControls(engine::Node& canvas)
+{
+    namespace ui = engine::ui;
+    engine::Node* group = ui::AddGroup(canvas, "Batting", {0, 0, 1280, 720});
+    ui::AddButton(*group, "Pitch", {style::kMargin, 720 - 96 - style::kMargin, 220, 96}, "Pitch",
+                  [] { PressPitch(); }, nullptr, style::kAction);
+    ui::AddButton(*group, "Swing", {1280 - 220 - style::kMargin, 720 - 96 - style::kMargin, 220, 96}, "Swing",
+                  [] { PressSwing(); }, nullptr, style::kGo);
+    return group;
+}
+
+// The simulation panel while the user's team is in the field.
+engine::Node* BuildSimControls(engine::Node& canvas, SimulationPanel& panel)
+{
+    namespace ui = engine::ui;
+    engine::Node* group = ui::AddGroup(canvas, "Sim", {0, 0, 1280, 720});
+    ui::AddImage(*group, "Panel", {240, 120, 800, 480}, style::kPanel);
+    ui::AddText(*group, "Title", {264, 140, 752, 44}, "Your team is in the field", style::kPageTitleSize)->color =
+        style::kInk;
+    panel.resultText = ui::AddText(*group, "Result", {264, 220, 752, 120}, "", style::kBodySize);
+    panel.resultText->color = style::kMutedInk;
+    panel.simButton = &ui::AddButton(*group, "Sim", {264, 500, 230, 76}, "Sim", [&panel] { panel.SimulateNextAtBat(); },
+                                     nullptr, style::kAction)
+                           ->node();
+    panel.simInningButton = &ui::AddButton(*group, "Sim Inning", {525, 500, 230, 76}, "Sim Inning",
+                                           [&panel] { panel.SimHalfInning(); }, nullptr, style::kAction)
+                                 ->node();
+    panel.continueButton = &ui::AddButton(*group, "Continue", {786, 500, 230, 76}, "Continue",
+                                          [&panel] { panel.BackToPlayBall(); }, nullptr, style::kGo)
+                                ->node();
+    return group;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, GameSession& session, int parkNumber)
+{
+    Pennantry& pny = session.league();
+    const Ballpark& park = GetBallpark(parkNumber);
+
+    // The controller first: it wakes before the field's parts, which find it.
+    auto* game = scene.Add("GameManager")->AddComponent<GameManager>(pny);
+    game->simModel = &session.simulator();
+
+    engine::Node* cameraNode = scene.Add("Main Camera");
+    const engine::Vec2 view = (park.homePlate + park.mound) * 0.5f;
+    cameraNode->position = {view.x, view.y};
+    cameraNode->AddComponent<engine::Camera>(kPlateViewHalfHeight);
+
+    engine::Node* field = scene.Add("Ballpark");
+    field->AddComponent<BallparkView>(park, kParkPixelsPerUnit);
+    const BallparkTriggers triggers = BuildBallparkTriggers(*field, park);
+    AddGamePlayers(*field, park, triggers, *game);
+
+    game->runners = scene.Add("Runners")->AddComponent<WalkRunners>();
+    auto* panel = scene.Add("SimulateGame")->AddComponent<SimulationPanel>(pny, session.simulator());
+    game->simPanel = panel;
+
+    engine::Node* canvas = engine::ui::AddCanvas(scene.root(), "Canvas");
+    game->userInteractableCanvas = BuildBattingControls(*canvas);
+    game->SimCanvas = BuildSimControls(*canvas, *panel);
+    game->SimCanvas->SetActive(false);
+}
+
+void RegisterGameScenes(engine::App& app, GameSession& session)
+{
+    for (int n = 1; n <= kBallparkCount; ++n) {
+        app.RegisterScene(scenes::kGamePrefix + std::to_string(n),
+                          [&session, n](engine::Scene& scene) { BuildGameScene(scene, session, n); });
+    }
+}
+
+}  // namespace pennantry

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/app.h"
+#include "field/game/game_scene.h"
 #include "field/park/ballpark_stadium.h"
 #include "field/park/field_ballpark_showcases.h"
 #include "flow/game_session.h"
@@ -57,6 +58,7 @@ void RegisterScenes(engine::App& app, GameSession& session)
     for (const auto& [name, build] : kScenes) {
         app.RegisterScene(name, [build, &session](engine::Scene& scene) { build(scene, session); });
     }
+    RegisterGameScenes(app, session);
 }
 
 std::string FirstScene(const engine::App& app)

@@ -1,0 +1,128 @@
+// The user's fielding halves on the simulation panel, the bullpen change
+// and quick counts.
+#include <gtest/gtest.h>
+
+#include "field/game/game_fixture.h"
+#include "league/game/matchup.h"
+#include "league/game/simulate_game.h"
+#include "league/game/sim_odds.h"
+
+namespace pennantry::game_test {
+namespace {
+
+class SimHalf : public GameTest {
+protected:
+    SimHalf() : GameTest(Setup(true)) { harness->Open(); }
+    SimulationPanel& panel() { return harness->panel(); }
+};
+
+TEST_F(SimHalf, TheUserAtHomeStartsInTheFieldOnThePanel)
+{
+    EXPECT_EQ(log().Of("state"), (std::vector<std::string>{"PreGame", "Sim", "TopInning"}));
+    EXPECT_TRUE(harness->Shown(game_controls::kSimPanel));
+    EXPECT_FALSE(harness->Shown(game_controls::kBatting));
+    EXPECT_FALSE(harness->Shown(game_controls::kContinue));
+    EXPECT_EQ(panel().pitcher, league.pny.userTeam->rotation[0].get());
+}
+
+TEST_F(SimHalf, ARunOfTheSimulatedHalfIsCreditedToTheModelsBatterAndPitcher)
+{
+    Player& leadoff = *league.pny.matchup.awayTeam->lineup[0];
+    harness->Force("sim.walk", {99});
+    harness->Force("sim.hit", {0});
+    harness->Force("sim.hitKind", {sim_odds::WeightsForBatter(leadoff.hit, leadoff.power, leadoff.speed).Total() - 1.0});
+    ASSERT_TRUE(harness->Press(game_controls::kSim));
+    EXPECT_EQ(g().away_score, 1);
+    EXPECT_EQ(g().awayHits, 1);
+    const Matchup& m = league.pny.matchup;
+    EXPECT_EQ(m.awayInnings[0].runs, 1);
+    // The home run's hit and its run: an RBI each, both to the hitter and
+    // both earned runs on the user's pitcher, none to the user's batter.
+    EXPECT_EQ(m.GetPlayerGameStats(&leadoff)->RBI, 2);
+    EXPECT_EQ(m.GetPlayerGameStats(&leadoff)->HR, 1);
+    EXPECT_EQ(m.GetPlayerGameStats(panel().pitcher)->ER, 2);
+    EXPECT_EQ(m.GetPlayerGameStats(batter.player)->RBI, 0);
+    EXPECT_EQ(m.GetPlayerGameStats(pitcher.player.get())->ER, 0);
+    EXPECT_EQ(panel().simBatterIndex, 1);
+    EXPECT_EQ(panel().numBattersFaced, 1);
+}
+
+TEST_F(SimHalf, SimInningPlaysToTheThirdOutAndContinueHandsTheGameBack)
+{
+    ASSERT_TRUE(harness->Press(game_controls::kSimInning));
+    EXPECT_EQ(panel().halfInningOuts, -1);
+    EXPECT_TRUE(harness->Shown(game_controls::kContinue));
+    EXPECT_FALSE(harness->Shown(game_controls::kSim));
+    const size_t from = log().entries().size();
+    ASSERT_TRUE(harness->Press(game_controls::kContinue));
+    EXPECT_EQ(log().Of("state", from), (std::vector<std::string>{"PrePitch", "BottomInning", "EndSim"}));
+    EXPECT_TRUE(harness->Shown(game_controls::kBatting));
+    EXPECT_EQ(batter.player, league.pny.userTeam->lineup[0].get());
+    EXPECT_EQ(g().i, Inn::bottom);
+}
+
+TEST_F(SimHalf, ARelieverComesInOnlyWhenChosenAndIsLockedAfterwards)
+{
+    panel().ChangePitcher();
+    Player* starter = panel().pitcher;
+    panel().PerformPitchingChange();
+    EXPECT_EQ(panel().pitcher, starter) << "the confirm does nothing without a selection";
+    ASSERT_FALSE(panel().bullpenPCards.empty());
+    panel().CardSelected(0);
+    panel().PerformPitchingChange();
+    const PlayerPtr reliever = league.pny.userTeam->bullpen[0];
+    EXPECT_EQ(panel().pitcher, reliever.get());
+    ASSERT_NE(league.pny.matchup.GetPlayerGameStats(reliever.get()), nullptr);
+    EXPECT_EQ(panel().todayStats.IP, "0.0");
+    EXPECT_EQ(league.pny.Simulator().gStam, reliever->stamina);
+    panel().ChangePitcher();
+    EXPECT_FALSE(panel().bullpenPCards[0].selectable);
+    panel().CardSelected(0);
+    EXPECT_EQ(panel().selectedCard, -1);
+}
+
+TEST(SimPanelTexts, TodaysLineShowsInningsAndEra)
+{
+    struct Case {
+        int outs;
+        int er;
+        const char* ip;
+        const char* era;
+    };
+    for (const Case& c : {Case{0, 0, "0", "0.00"}, Case{1, 1, "0.1", "27.27"}, Case{2, 1, "0.2", "13.64"},
+                          Case{4, 2, "1.1", "18.00"}, Case{27, 3, "9.0", "3.00"}}) {
+        const TodayLine line = TodayLineTexts(c.outs, 0, 0, c.er, 0, 0);
+        EXPECT_EQ(line.IP, c.ip) << c.outs;
+        EXPECT_EQ(line.ERA, c.era) << c.outs;
+    }
+}
+
+class QuickCounts : public GameTest {
+protected:
+    QuickCounts() : GameTest(QuickSetup()) {}
+    static PlayedGameSetup QuickSetup()
+    {
+        PlayedGameSetup s = Setup(false);
+        s.quickCounts = true;
+        return s;
+    }
+};
+
+TEST_F(QuickCounts, EachNewBatterStartsAtADrawnCountWithThePitchesAssumed)
+{
+    // PreGame, the first half, then the strikeout's next batter.
+    harness->Force("game.quickCount", {0, 5, 3});
+    harness->Open();
+    EXPECT_EQ(g().balls, 3);
+    EXPECT_EQ(g().strikes, 2);
+    EXPECT_EQ(g().pitches, 7);
+    EXPECT_EQ(pitcher.checks, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    PitchAndWait(true);
+    EXPECT_EQ(g().outs, 1);
+    EXPECT_EQ(g().balls, 2);
+    EXPECT_EQ(g().strikes, 2);
+    EXPECT_EQ(g().pitches, 12);
+}
+
+}  // namespace
+}  // namespace pennantry::game_test

@@ -1,5 +1,6 @@
 #include "field/game/game_scene.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/gfx/camera.h"
@@ -16,6 +17,7 @@
 #include "field/sim_panel/simulation_panel.h"
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
+#include "league/franchise/todays_game.h"
 #include "screens/common/screen_style.h"
 
 namespace pennantry {
@@ -25,7 +27,7 @@ namespace {
 // The at-bat seen from behind the mound down to the catcher.
 constexpr float kPlateViewHalfHeight = 1.35f;
 // The park's picture is made at this size and scaled to the view.
-constexpr float kParkPixelsPerUnit = 48;
+constexpr float kParkPixelsPerUnit = 110;
 
 // The batting controls: pitch, swing.
 engine::Node* BuildBattingControls(engine::Node& canvas)
@@ -67,13 +69,20 @@ void BuildGameScene(engine::Scene& scene, GameSession& session, int parkNumber)
 {
     Pennantry& pny = session.league();
     const Ballpark& park = GetBallpark(parkNumber);
+    // Opened without the pre-game (by name, from a tool): today's game.
+    if (pny.matchup.homeTeam == nullptr) {
+        if (const std::optional<TodaysGame> today = TodaysUserGame(pny)) {
+            SetUpUserGame(pny, *today);
+        }
+    }
 
     // The controller first: it wakes before the field's parts, which find it.
     auto* game = scene.Add("GameManager")->AddComponent<GameManager>(pny);
     game->simModel = &session.simulator();
 
     engine::Node* cameraNode = scene.Add("Main Camera");
-    const engine::Vec2 view = (park.homePlate + park.mound) * 0.5f;
+    // Home plate low on the screen, the mound near the top.
+    const engine::Vec2 view = park.homePlate * 0.55f + park.mound * 0.45f;
     cameraNode->position = {view.x, view.y};
     cameraNode->AddComponent<engine::Camera>(kPlateViewHalfHeight);
 

@@ -118,8 +118,8 @@ public:
 void ShowPanelsToWake(engine::Scene& scene, RosterSceneManager& m)
 {
     auto* hider = scene.Add("PanelsHidden")->AddComponent<HidePanelsOnWake>();
-    for (engine::Node* panel : {m.playerCard, m.training, m.trainingConfirmation, m.resignConfirmation, m.trade,
-                                m.editTeamGO}) {
+    for (engine::Node* panel : {m.playerCard, m.pCard->EditCanvas, m.training, m.trainingConfirmation,
+                                m.resignConfirmation, m.trade, m.editTeamGO}) {
         panel->SetActive(true);
         hider->panels.push_back(panel);
     }

@@ -59,6 +59,9 @@ inline constexpr const char* kTrainingConfirmText = "Canvas/training/trainingCon
 inline constexpr const char* kTrainingConfirm = "Canvas/training/trainingConfirmation/Panel/Confirm";
 inline constexpr const char* kTrainingCancel = "Canvas/training/trainingConfirmation/Panel/Cancel";
 
+// The player editor; its widgets under it ("lname", "SetHead", "incrA1", "SavePlayerEdit" ...).
+inline constexpr const char* kEditPanel = "Canvas/playerCard/EditCanvas/Edit";
+
 inline constexpr const char* kTradePanel = "Canvas/trade";
 inline constexpr const char* kEditTeamPanel = "Canvas/editTeamGO";
 }  // namespace roster

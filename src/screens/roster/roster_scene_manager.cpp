@@ -18,6 +18,7 @@
 #include "screens/common/cards/load_player_card.h"
 #include "screens/common/load_bytes.h"
 #include "screens/roster/display_roster.h"
+#include "screens/roster/edit_player_manager.h"
 #include "screens/roster/team_view_manager.h"
 
 namespace pennantry {
@@ -48,9 +49,11 @@ void RosterSceneManager::Start()
 
 void RosterSceneManager::ResetView()
 {
-    for (engine::Node* panel : {playerCard, resignConfirmation, training, trade, edit, editTeamGO}) {
+    for (engine::Node* panel : {playerCard, resignConfirmation, training, trade, editTeamGO}) {
         Show(panel, false);
     }
+    // The editor is the card's other face: the card shows first next time.
+    pCard->ResetView();
     bytesCounter->loadBytes();
     DisplayRoster& grid = *DisplayRoster::Instance;
     if (grid.viewInjured) {
@@ -95,6 +98,7 @@ void RosterSceneManager::ShowPlayerCard(int pIndex)
 void RosterSceneManager::SetSelectedPlayer(Player& p)
 {
     selectedPlayer = &p;
+    editor->SetPlayer(p);
     resignButton->interactable = SelectedIsOwnPlayer() && p.CanResign();
 }
 
@@ -117,7 +121,8 @@ void RosterSceneManager::ShowSelectedCard()
     const bool own = SelectedIsOwnPlayer();
     trainButton->interactable = own;
     resignButton->interactable = own && selectedPlayer->CanResign();
-    editButton->interactable = false;
+    // Any team's player may be edited, but not from the read-only injured list.
+    editButton->interactable = !readOnly_;
 }
 
 void RosterSceneManager::ToggleInjuredView()
@@ -300,6 +305,14 @@ void RosterSceneManager::SaveAndReopen(const char* what)
 }
 
 /* the other panels */
+
+void RosterSceneManager::EditorClosed(bool saved)
+{
+    ResetView();
+    if (!saved) {
+        note->text = "The league could not be saved just now; the change is kept for the next save.";
+    }
+}
 
 void RosterSceneManager::ShowTrade()
 {

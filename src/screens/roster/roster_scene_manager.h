@@ -16,6 +16,7 @@ class Text;
 namespace pennantry {
 
 class Bytes;
+class EditPlayerManager;
 class GlobalSettings;
 class LoadBytes;
 class LoadPlayerCard;
@@ -59,6 +60,9 @@ public:
     void CancelTraining();
     void CancelTrainingConfirmation();
 
+    // The player editor saved (or failed to) or undid: back to the grid.
+    void EditorClosed(bool saved);
+
     void ShowTrade();
     void ShowTeamEditor();
     void HidePlayers();
@@ -73,6 +77,7 @@ public:
     GlobalSettings* gSettings = nullptr;
     LoadPlayerCard* pCard = nullptr;
     LoadBytes* bytesCounter = nullptr;
+    EditPlayerManager* editor = nullptr;
 
     engine::Node* roster = nullptr;
     engine::Node* rosterSub = nullptr;

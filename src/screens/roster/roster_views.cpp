@@ -9,6 +9,8 @@
 #include "screens/common/cards/load_player_card.h"
 #include "screens/common/panels.h"
 #include "screens/common/screen_style.h"
+#include "screens/roster/edit_player_manager.h"
+#include "screens/roster/edit_player_panel.h"
 #include "screens/roster/roster_scene_manager.h"
 
 namespace pennantry {
@@ -63,9 +65,13 @@ void AddPlayerCardViews(engine::Node& canvas, Pennantry& pny, RosterSceneManager
     m.trainButton = AddActionButton(c, "Train", {x, top + 52, 272, 44}, "Train", [&m] { m.TrainPlayer(); }, style::kGo);
     m.resignButton = AddActionButton(c, "Resign", {x, top + 104, 272, 44}, "Re-sign", [&m] { m.ResignPlayer(); },
                                      style::kGo);
-    // The player editor opens from here once it is part of the screen.
-    m.editButton = AddActionButton(c, "Edit", {x, top + 156, 272, 44}, "Edit player", nullptr);
-    m.editButton->interactable = false;
+    m.editButton = AddActionButton(c, "Edit", {x, top + 156, 272, 44}, "Edit player", [card] { card->EditPlayer(); });
+    EditPlayerManager* editor = AddPlayerEditPanel(*card->EditCanvas, {0, 0, kPanelArea.w, kPanelArea.h}, pny);
+    m.editor = editor;
+    m.edit = editor->Edit;
+    card->onEdit = [editor](Player&) { editor->LoadPlayer(); };
+    editor->viewedTeam = [card] { return card->currentTeam; };
+    editor->onClosed = [&m](bool saved) { m.EditorClosed(saved); };
     // Trades come with the transactions: the button shows for other teams' players, resting.
     card->tradeButton->interactable = false;
     ButtonCaption(card->tradeButton)->color = kWhite;

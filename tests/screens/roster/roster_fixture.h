@@ -45,6 +45,8 @@ protected:
         return p;
     }
     void OpenCard(int k) { driver.Click(roster::kCardButton(k)); }
+    // The player editor's widget `child`.
+    static std::string Editor(const std::string& child) { return std::string(roster::kEditPanel) + "/" + child; }
 };
 
 }  // namespace pennantry::roster_test

@@ -49,5 +49,17 @@ TEST_F(RosterScreenshot, InMidSeason)
     shot.Shoot(app, "roster-training-prompt.png");
 }
 
+TEST_F(RosterScreenshot, ThePlayerEditorInCommissionerMode)
+{
+    pny.settings.commissionerMode = true;
+    Open(scenes::kRoster);
+    OpenCard(1);
+    driver.Click(roster::kEditPlayer);
+    driver.Frames(1);
+    screen_test::Screenshot shot;
+    shot.Shoot(app, "roster-player-editor.png");
+    EXPECT_GT(shot.Drawn({50, 150, 180, 180}), 300);
+}
+
 }  // namespace
 }  // namespace pennantry

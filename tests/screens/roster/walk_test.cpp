@@ -69,5 +69,29 @@ TEST_F(RosterWalk, FromTheHubToAPlayerCardTrainedAndBackWithTheSaveHoldingIt)
     EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
 }
 
+TEST_F(RosterWalk, ABlankFacialHairChosenInTheEditorIsStillNoneAfterAReload)
+{
+    driver.Click("Canvas/Roster");
+    int k = 0;
+    while (pny.userTeam->players.at(static_cast<size_t>(k))->gender != Gender::male) {
+        ++k;
+    }
+    Player& p = *pny.userTeam->players.at(static_cast<size_t>(k));
+    p.facialHairImgIndex = 3;
+    driver.Click(roster::kCardButton(k));
+    driver.Click(roster::kEditPlayer);
+    // On to the blank that ends the colour's run.
+    for (int i = 0; i < 12 && p.facialHairImgIndex != -1; ++i) {
+        driver.Click(std::string(roster::kEditPanel) + "/SetFacialHair");
+    }
+    ASSERT_EQ(p.facialHairImgIndex, -1);
+    driver.Click(std::string(roster::kEditPanel) + "/SavePlayerEdit");
+
+    auto reloaded = Reloaded();
+    const Player& saved = *reloaded->league().userTeam->players.at(static_cast<size_t>(k));
+    EXPECT_EQ(saved.lname, p.lname);
+    EXPECT_EQ(saved.facialHairImgIndex, -1);
+}
+
 }  // namespace
 }  // namespace pennantry

@@ -1,0 +1,268 @@
+#include "art/field_figures.h"
+
+#include <optional>
+#include <string>
+
+#include "art/shape.h"
+#include "art/sprite_builder.h"
+#include "art/sprite_cache.h"
+
+namespace pennantry::art {
+namespace {
+
+using engine::Point2;
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 120;
+constexpr Point2 kCenter{120, 60};
+
+// A figure as joints in pixels from the node's place (y down).
+struct Joints {
+    Point2 head;
+    Point2 shoulder;
+    Point2 hip;
+    Point2 frontKnee, frontFoot;
+    Point2 backKnee, backFoot;
+    Point2 frontElbow, frontHand;
+    Point2 backElbow, backHand;
+    std::optional<Point2> batTip;  // the bat runs from the front hand
+    bool mitt = false;             // a glove on the back hand
+};
+
+Point2 At(Point2 p) { return {kCenter.x + p.x, kCenter.y + p.y}; }
+
+void Limb(SpriteBuilder& b, int mask, Point2 a, Point2 c, Point2 d, float radius)
+{
+    b.Under(Capsule(At(a), At(c), radius + 1.5f), Rgb(30, 30, 36));
+    b.Under(Capsule(At(c), At(d), radius + 1.5f), Rgb(30, 30, 36));
+    b.MaskFill(mask, Capsule(At(a), At(c), radius));
+    b.MaskFill(mask, Capsule(At(c), At(d), radius * 0.9f));
+}
+
+engine::SpriteRef Paint(const std::string& id, const Joints& j)
+{
+    SpriteBuilder b(id, kWidth, kHeight);
+    b.SetPixelsPerUnit(kFigurePixelsPerUnit);
+    const int jersey = b.Mask("_TargetJerseyBase", {0.92f, 0.92f, 0.92f, 1});
+    const int skin = b.Mask("_TargetSkinTone", {0.93f, 0.68f, 0.58f, 1});
+    const int piping = b.Mask("_TargetPiping", {0.2f, 0.25f, 0.55f, 1});
+    const engine::Rgba pants = Rgb(226, 226, 220);
+    const engine::Rgba outline = Rgb(30, 30, 36);
+
+    // Legs: white pants to the knee, the team's socks below.
+    for (auto [knee, foot] : {std::pair{j.backKnee, j.backFoot}, std::pair{j.frontKnee, j.frontFoot}}) {
+        b.Under(Capsule(At(j.hip), At(knee), 6.5f), outline);
+        b.Under(Capsule(At(knee), At(foot), 5.5f), outline);
+        b.Under(Capsule(At(j.hip), At(knee), 5), pants);
+        b.MaskFill(piping, Capsule(At(knee), At(foot), 4));
+        b.Over(Ellipse(At(foot).x + 3, At(foot).y + 1, 6, 3), Rgb(24, 24, 28));
+    }
+    // Back arm behind the body, then the torso, then the front arm.
+    Limb(b, jersey, j.shoulder, j.backElbow, j.backHand, 4.5f);
+    b.MaskFill(skin, Circle(At(j.backHand).x, At(j.backHand).y, 3.5f));
+    b.Under(Capsule(At(j.shoulder), At(j.hip), 10.5f), outline);
+    b.MaskFill(jersey, Capsule(At(j.shoulder), At(j.hip), 9));
+    Limb(b, jersey, j.shoulder, j.frontElbow, j.frontHand, 4.5f);
+    b.MaskFill(skin, Circle(At(j.frontHand).x, At(j.frontHand).y, 3.5f));
+    // Head and cap.
+    b.Under(Circle(At(j.head).x, At(j.head).y, 9.5f), outline);
+    b.MaskFill(skin, Circle(At(j.head).x, At(j.head).y, 8));
+    b.MaskFill(piping, Above(Circle(At(j.head).x, At(j.head).y - 1, 8.5f), At(j.head).y - 2));
+    b.MaskFill(piping, Capsule({At(j.head).x, At(j.head).y - 2.5f}, {At(j.head).x + 10, At(j.head).y - 2}, 1.6f));
+    b.Over(Circle(At(j.head).x + 4, At(j.head).y + 1, 1.1f), Rgb(40, 30, 26));
+    if (j.batTip) {
+        b.Over(Capsule(At(j.frontHand), At(*j.batTip), 3.6f), Rgb(52, 34, 20));
+        b.Over(Capsule(At(j.frontHand), At(*j.batTip), 2.6f), Rgb(196, 150, 92));
+    }
+    if (j.mitt) {
+        b.Over(Circle(At(j.backHand).x, At(j.backHand).y, 6.5f), Rgb(52, 34, 20));
+        b.Over(Circle(At(j.backHand).x, At(j.backHand).y, 5.2f), Rgb(150, 92, 46));
+    }
+    return b.Build();
+}
+
+Joints BatterJoints(BatterPose pose)
+{
+    // Hips over (16, 6), feet on y = 40; the plate is to the right.
+    Joints j{};
+    j.hip = {16, 6};
+    j.backKnee = {8, 22};
+    j.backFoot = {2, 40};
+    j.frontKnee = {28, 22};
+    j.frontFoot = {34, 40};
+    switch (pose) {
+        case BatterPose::Stance:
+            j.head = {14, -30};
+            j.shoulder = {14, -17};
+            j.backElbow = {2, -10};
+            j.backHand = {6, -22};
+            j.frontElbow = {22, -8};
+            j.frontHand = {8, -22};
+            j.batTip = Point2{-12, -54};
+            break;
+        case BatterPose::Load:
+            j.head = {18, -30};
+            j.shoulder = {18, -17};
+            j.backElbow = {8, -6};
+            j.backHand = {20, -12};
+            j.frontElbow = {30, -8};
+            j.frontHand = {22, -12};
+            j.batTip = Point2{52, -44};
+            break;
+        case BatterPose::Contact:
+            // The bat's sweet part over the hitbox: (80, -8) from the node.
+            j.head = {22, -30};
+            j.shoulder = {22, -17};
+            j.backElbow = {28, -6};
+            j.backHand = {38, -6};
+            j.frontElbow = {34, -12};
+            j.frontHand = {40, -7};
+            j.batTip = Point2{106, -9};
+            j.frontKnee = {32, 22};
+            j.frontFoot = {40, 40};
+            break;
+        case BatterPose::FollowThrough:
+            j.head = {20, -30};
+            j.shoulder = {20, -17};
+            j.backElbow = {32, -18};
+            j.backHand = {28, -28};
+            j.frontElbow = {36, -22};
+            j.frontHand = {26, -28};
+            j.batTip = Point2{-16, -42};
+            j.frontKnee = {32, 22};
+            j.frontFoot = {40, 40};
+            break;
+    }
+    return j;
+}
+
+Joints PitcherJoints(PitcherPose pose)
+{
+    // Facing the plate (right in its own drawing), on the mound.
+    Joints j{};
+    j.hip = {0, 6};
+    j.backKnee = {-8, 22};
+    j.backFoot = {-12, 40};
+    j.frontKnee = {8, 22};
+    j.frontFoot = {12, 40};
+    switch (pose) {
+        case PitcherPose::Set:
+            j.head = {0, -30};
+            j.shoulder = {0, -17};
+            j.frontElbow = {8, -6};
+            j.frontHand = {4, -10};
+            j.backElbow = {-6, -6};
+            j.backHand = {2, -10};
+            break;
+        case PitcherPose::Windup:
+            j.head = {-2, -32};
+            j.shoulder = {-2, -19};
+            j.frontKnee = {14, 0};
+            j.frontFoot = {10, 16};
+            j.backKnee = {-4, 22};
+            j.backFoot = {-4, 40};
+            j.frontElbow = {8, -28};
+            j.frontHand = {2, -40};
+            j.backElbow = {-8, -28};
+            j.backHand = {0, -40};
+            break;
+        case PitcherPose::Release:
+            j.head = {10, -26};
+            j.shoulder = {8, -14};
+            j.hip = {2, 8};
+            j.frontKnee = {20, 22};
+            j.frontFoot = {30, 40};
+            j.backKnee = {-12, 24};
+            j.backFoot = {-22, 38};
+            j.frontElbow = {-10, -28};
+            j.frontHand = {4, -38};
+            j.backElbow = {20, -6};
+            j.backHand = {26, -14};
+            break;
+        case PitcherPose::FollowThrough:
+            j.head = {16, -20};
+            j.shoulder = {12, -10};
+            j.hip = {4, 8};
+            j.frontKnee = {20, 22};
+            j.frontFoot = {30, 40};
+            j.backKnee = {-6, 20};
+            j.backFoot = {-16, 30};
+            j.frontElbow = {24, 2};
+            j.frontHand = {20, 14};
+            j.backElbow = {0, 0};
+            j.backHand = {-4, -8};
+            break;
+    }
+    j.mitt = true;
+    return j;
+}
+
+}  // namespace
+
+engine::SpriteRef BatterFigure(BatterPose pose)
+{
+    const std::string id = "field.batter." + std::to_string(static_cast<int>(pose));
+    return Cached(id, [&] { return Paint(id, BatterJoints(pose)); });
+}
+
+engine::SpriteRef PitcherFigure(PitcherPose pose)
+{
+    const std::string id = "field.pitcher." + std::to_string(static_cast<int>(pose));
+    return Cached(id, [&] { return Paint(id, PitcherJoints(pose)); });
+}
+
+engine::SpriteRef CatcherFigure()
+{
+    return Cached("field.catcher", [] {
+        Joints j{};
+        j.head = {0, -8};
+        j.shoulder = {0, 2};
+        j.hip = {0, 22};
+        j.backKnee = {-16, 24};
+        j.backFoot = {-12, 40};
+        j.frontKnee = {16, 24};
+        j.frontFoot = {12, 40};
+        j.frontElbow = {10, 12};
+        j.frontHand = {6, 20};
+        j.backElbow = {-12, 4};
+        j.backHand = {-4, -4};
+        j.mitt = true;
+        return Paint("field.catcher", j);
+    });
+}
+
+engine::SpriteRef BallSprite()
+{
+    return Cached("field.ball", [] {
+        SpriteBuilder b("field.ball", 16, 16);
+        b.SetPixelsPerUnit(16 / 0.05f);
+        b.Under(Circle(8, 8, 7.5f), Rgb(70, 60, 60));
+        b.Under(Circle(8, 8, 6.5f), Rgb(250, 248, 240));
+        b.Over(Capsule({4, 4}, {5, 12}, 0.7f), Rgb(200, 40, 40));
+        b.Over(Capsule({12, 4}, {11, 12}, 0.7f), Rgb(200, 40, 40));
+        return b.Build();
+    });
+}
+
+engine::SpriteRef BallShadowSprite()
+{
+    return Cached("field.ball_shadow", [] {
+        SpriteBuilder b("field.ball_shadow", 16, 10);
+        b.SetPixelsPerUnit(16 / 0.05f);
+        b.Under(Ellipse(8, 5, 7, 4), Rgb(0, 0, 0, 90));
+        return b.Build();
+    });
+}
+
+engine::SpriteRef ThrownBatSprite()
+{
+    return Cached("field.thrown_bat", [] {
+        SpriteBuilder b("field.thrown_bat", 80, 16);
+        b.SetPixelsPerUnit(kFigurePixelsPerUnit / 3);
+        b.Under(Capsule({6, 9}, {74, 7}, 3.6f), Rgb(52, 34, 20));
+        b.Under(Capsule({6, 9}, {74, 7}, 2.6f), Rgb(196, 150, 92));
+        return b.Build();
+    });
+}
+
+}  // namespace pennantry::art

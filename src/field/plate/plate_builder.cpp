@@ -111,14 +111,16 @@ void BuildBatter(Node& field, const Ballpark& park, const BallparkTriggers& t, P
     out.batter = batter;
     out.batterSprite = sprite;
 
-    // The thrown bat, hidden until a contact tosses it.
-    Node* bat = field.AddChild("ThrownBat");
+    // The thrown bat, hidden until a contact tosses it; its thrower stays
+    // shown so that it wakes with the scene.
+    Node* thrower = field.AddChild("BatFlip");
+    auto* flip = thrower->AddComponent<BatFlip>();
+    Node* bat = thrower->AddChild("ThrownBat");
     bat->tag = std::string(engine::kTagBat);
     bat->SetActive(false);
     Draw(*bat, art::ThrownBatSprite(), kFigureOrder + 1);
     bat->AddComponent<engine::Collider2D>(engine::ColliderShape::Circle(0.02f));
     auto* body = bat->AddComponent<engine::Rigidbody2D>(1.0f);
-    auto* flip = bat->AddComponent<BatFlip>();
     flip->bat = body;
     flip->bat_go = bat;
     flip->hands = t.batter;

@@ -7,6 +7,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "field/plate/bat_flip.h"
 #include "plate_fixture.h"
 
 namespace pennantry::plate_test {
@@ -176,6 +178,30 @@ TEST_F(SwingTest, ASecondTouchOfTheSamePitchIsNoSecondContact)
     triggers.ball->position = kBatAndCatcher + engine::Vec2{0, 0.02f};
     app.RunFrames(2);
     EXPECT_EQ(log.size(), contacts);
+}
+
+TEST_F(SwingTest, AContactTossesTheBatWhichLiesStillOnceItReachesItsGround)
+{
+    engine::Node* bat = actors.batFlip->bat_go;
+    EXPECT_FALSE(bat->activeSelf());
+    PitchAndRelease();
+    actors.pitchFlight->Stop();
+    actors.batter->Swing();
+    triggers.ball->position = kBatAndCatcher + engine::Vec2{0, 0.02f};
+    app.RunFrames(2);
+    ASSERT_TRUE(actors.batter->ballHit);
+    EXPECT_TRUE(bat->activeSelf());
+    const float thrownFrom = bat->WorldPosition().y;
+    int frames = 0;
+    while (bat->activeSelf() && frames < 120) {
+        app.RunFrame();
+        ++frames;
+    }
+    EXPECT_FALSE(bat->activeSelf());
+    EXPECT_LT(bat->WorldPosition().y, thrownFrom);
+    // Stopped within a step's fall of the ground's top edge.
+    EXPECT_LT(bat->WorldPosition().y, park.batGround.Bounds().max.y + 0.05f);
+    EXPECT_EQ(actors.batFlip->bat->velocity(), (engine::Point2{}));
 }
 
 TEST_F(SwingTest, InTheDerbyALateSwingIsAlwaysAFlyBallAndAnEarlyOneALineDrive)

@@ -6,6 +6,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/tags.h"
 #include "engine/scene/node.h"
+#include "field/game/game_cues.h"
 #include "field/game/game_manager.h"
 #include "field/plate/bat_flip.h"
 #include "field/park/ballpark.h"
@@ -168,6 +169,7 @@ void BatterController::Contact()
     if (BatFlip::Instance) {
         BatFlip::Instance->FlipBat(hitTrajectory);
     }
+    RaiseCue(CueKind::Text, GetHitTiming());
     // The batted ball's launch, which starts the play.
     if (GameManager* gm = GameManager::Instance.get()) {
         gm->ContactMade(hitTrajectory, hitOnFrame);

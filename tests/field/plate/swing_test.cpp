@@ -70,6 +70,7 @@ TEST_F(SwingTest, ASwingWhoseHitboxOpenedKStepsBeforeThePitchMetItIsTimedKWithTh
         const int kind = HitKindFor(r, DetermineBatterAttrImpact(hit, TimingWeights(k)));
         EXPECT_EQ(actors.batter->hitTrajectory, kind) << pressAfter;
         EXPECT_TRUE(Heard("Ball Contact " + std::to_string(kind) + " " + std::to_string(k))) << pressAfter;
+        EXPECT_TRUE(Heard(std::string("Text ") + swing_rules::GetHitTiming(k))) << pressAfter;
         EXPECT_FALSE(Heard("PostPitch")) << pressAfter;
         timings.insert(k);
     }

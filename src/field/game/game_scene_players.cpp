@@ -2,12 +2,21 @@
 
 #include "engine/scene/node.h"
 #include "field/game/game_manager.h"
+#include "field/plate/batter_controller.h"
+#include "field/plate/pitch_traverse_trajectory.h"
+#include "field/plate/pitcher_controller.h"
+#include "field/plate/plate_builder.h"
+#include "field/plate/strike_zone.h"
 
 namespace pennantry {
 
-void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTriggers& /*triggers*/,
-                    GameManager& game)
+void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTriggers& triggers, GameManager& game)
 {
+    const PlateActors plate = BuildPlate(field, park, triggers, game.matchup, game.settings);
+    game.pitcher = plate.pitcher;
+    game.pitchFlight = plate.pitchFlight;
+    game.strikeZone = plate.strikeZone;
+    game.batter = plate.batter;
     // The seven fielders beyond the battery stand at their spots.
     for (int spot = 0; spot < static_cast<int>(FielderSpot::Pitcher); ++spot) {
         engine::Node* fielder = field.AddChild(kFielderLabels[static_cast<size_t>(spot)]);
@@ -17,8 +26,18 @@ void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTri
     }
 }
 
-void PressPitch() {}
+void PressPitch()
+{
+    if (pitcherController::Instance) {
+        pitcherController::Instance->Pitch();
+    }
+}
 
-void PressSwing() {}
+void PressSwing()
+{
+    if (BatterController::Instance) {
+        BatterController::Instance->Swing();
+    }
+}
 
 }  // namespace pennantry

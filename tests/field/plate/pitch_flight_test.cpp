@@ -24,8 +24,8 @@ TEST_F(PitchFlightTest, ACalledStrikeIsCalledAQuarterSecondAfterTheCatchAndThePl
     EXPECT_EQ(TickOf("PostPitch") - caught, 90);
     EXPECT_EQ(TickOf("PrePitch") - caught, 510);
     EXPECT_EQ(TickOf("EndPlay") - caught, 510);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"MidPitch", "Sound PlayAudioStrike 1", "Umpire Strike",
-                                                 "Overlay FreezeInput", "PostPitch", "PrePitch", "EndPlay"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"MidPitch", "sound PlayAudioStrike 1", "umpire Strike",
+                                                 "overlay FreezeInput", "PostPitch", "PrePitch", "EndPlay"}));
     EXPECT_EQ(gm->strikes, 1);
     EXPECT_EQ(gm->balls, 0);
     EXPECT_EQ(gm->pitches, 1);
@@ -58,7 +58,7 @@ TEST_F(PitchFlightTest, APitchOffThePlateIsABallAndThePitchButtonIsRefusedUntilT
     EXPECT_EQ(gm->pitches, 1);
     EXPECT_EQ(TickOf("PostPitch") - caught, 90);
     EXPECT_EQ(TickOf("EndPlay") - caught, 510);
-    EXPECT_EQ(TickOf("Umpire Ball"), caught + 90);
+    EXPECT_EQ(TickOf("umpire Ball"), caught + 90);
     // Once the play has closed the button pitches again.
     log.clear();
     actors.pitcher->Pitch();

@@ -41,20 +41,6 @@ public:
     int64_t firstTick = -1;
 };
 
-inline std::string KindLabel(CueKind k)
-{
-    switch (k) {
-        case CueKind::Umpire: return "Umpire";
-        case CueKind::Sound: return "Sound";
-        case CueKind::Overlay: return "Overlay";
-        case CueKind::Ball: return "Ball";
-        case CueKind::Record: return "Record";
-        case CueKind::Text: return "Text";
-        case CueKind::Scene: return "Scene";
-    }
-    return "?";
-}
-
 // A user game at a ballpark (the first unless told) with the plate's actors, the user away so that
 // he bats first: after the first frame the machine stands in PrePitch.
 // Every announced state and cue is logged with its tick.
@@ -73,7 +59,7 @@ protected:
         states = GameManager::OnGameStateChanged.Subscribe(
             [this](GameState s) { log.push_back({app.clock().ticks(), std::string(GameStateName(s))}); });
         cues = GameCues::OnCue.Subscribe([this](CueKind k, std::string_view what) {
-            log.push_back({app.clock().ticks(), KindLabel(k) + " " + std::string(what)});
+            log.push_back({app.clock().ticks(), std::string(CueKindName(k)) + " " + std::string(what)});
         });
         app.RegisterScene("Game - 1", [this](engine::Scene& scene) {
             gm = scene.Add("GameManager")->AddComponent<GameManager>(league.pny);

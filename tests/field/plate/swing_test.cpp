@@ -69,8 +69,8 @@ TEST_F(SwingTest, ASwingWhoseHitboxOpenedKStepsBeforeThePitchMetItIsTimedKWithTh
         EXPECT_EQ(actors.batter->hitOnFrame, k) << pressAfter;
         const int kind = HitKindFor(r, DetermineBatterAttrImpact(hit, TimingWeights(k)));
         EXPECT_EQ(actors.batter->hitTrajectory, kind) << pressAfter;
-        EXPECT_TRUE(Heard("Ball Contact " + std::to_string(kind) + " " + std::to_string(k))) << pressAfter;
-        EXPECT_TRUE(Heard(std::string("Text ") + swing_rules::GetHitTiming(k))) << pressAfter;
+        EXPECT_TRUE(Heard("ball Contact " + std::to_string(kind) + " " + std::to_string(k))) << pressAfter;
+        EXPECT_TRUE(Heard(std::string("text ") + swing_rules::GetHitTiming(k))) << pressAfter;
         EXPECT_FALSE(Heard("PostPitch")) << pressAfter;
         timings.insert(k);
     }

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/tags.h"
 #include "engine/scene/app.h"
+#include "ball_probe.h"
 #include "field/game/game_cues.h"
 #include "field/game/game_manager.h"
 #include "field/park/ballpark_loader.h"
@@ -24,22 +24,6 @@
 #include "support/franchise_test_league.h"
 
 namespace pennantry::plate_test {
-
-// Notes when its trigger first hears the ball: the steps done before that
-// overlap pass, and the tick.
-class BallProbe : public engine::Component {
-public:
-    void OnTriggerEnter(engine::Node& other) override
-    {
-        if (other.tag == engine::kTagBall && firstStep < 0) {
-            firstStep = node().app().clock().steps();
-            firstTick = node().app().clock().ticks();
-        }
-    }
-    void Clear() { firstStep = firstTick = -1; }
-    int64_t firstStep = -1;
-    int64_t firstTick = -1;
-};
 
 // A user game at a ballpark (the first unless told) with the plate's actors, the user away so that
 // he bats first: after the first frame the machine stands in PrePitch.

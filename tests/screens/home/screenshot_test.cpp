@@ -25,6 +25,10 @@ TEST_F(HomeTest, ScreenshotOfTheHomePageAndAMixOfSlots)
     ASSERT_EQ(driver.ReadText(home::SlotState(5)), "Damaged");
     shot.Shoot(app, "home_slots.png");
     EXPECT_GT(shot.Drawn({164, 80, 952, 440}), 2000);
+    driver.Click(home::kSavesBack);
+    driver.Click(home::kPrivacyButton);
+    shot.Shoot(app, "home_privacy.png");
+    EXPECT_GT(shot.Drawn({264, 180, 752, 300}), 500);
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ public:
     void StolenBase(Player* p);
     void DerbyOut();
     void AddDerbyHr();
+    // The derby chooser's button `index`: the user's lineup entry bats.
+    void DerbyBatterSelected(int index);
     void FoulBallLanded();
 
     /* THE PLATE */

@@ -55,6 +55,17 @@ void GameManager::DerbyOut()
     }
 }
 
+void GameManager::DerbyBatterSelected(int index)
+{
+    const Team* user = UserTeam();
+    if (!homerunderby || batter == nullptr || user == nullptr || index < 0 ||
+        index >= static_cast<int>(user->lineup.size())) {
+        return;
+    }
+    batter->SetBatter(user->lineup[static_cast<size_t>(index)].get());
+    RaiseCue(CueKind::Overlay, "UpdateBatterUI");
+}
+
 void GameManager::EnterEndDerby()
 {
     (isHomeTeam ? matchup->derbyHomeRuns : matchup->derbyAwayRuns) = userDerby;

@@ -1,5 +1,7 @@
 #include "field/game/game_scene_players.h"
 
+#include <string_view>
+
 #include "engine/scene/node.h"
 #include "field/game/game_manager.h"
 #include "field/plate/batter_controller.h"
@@ -8,7 +10,26 @@
 #include "field/plate/plate_builder.h"
 #include "field/plate/strike_zone.h"
 
+#include "league/team/team.h"
+
 namespace pennantry {
+
+std::array<Player*, kFielderCount> CpuFielders(const Team& cpu)
+{
+    std::array<Player*, kFielderCount> spots{};
+    for (const PlayerPtr& p : cpu.players) {
+        if (p == nullptr) {
+            continue;
+        }
+        const std::string_view pos = p->position == "SP" ? "P" : std::string_view(p->position);
+        for (size_t spot = 0; spot < spots.size(); ++spot) {
+            if (pos == kFielderLabels[spot]) {
+                spots[spot] = p.get();
+            }
+        }
+    }
+    return spots;
+}
 
 void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTriggers& triggers, GameManager& game)
 {

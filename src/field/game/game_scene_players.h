@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "field/park/ballpark.h"
 #include "field/park/ballpark_triggers.h"
 
@@ -10,12 +12,19 @@ class Node;
 namespace pennantry {
 
 class GameManager;
+class Player;
+class Team;
 
 // The players on the field of a game scene: the plate's pitcher, batter and
 // catcher, handed to the controller as its roles, and the CPU team's
 // fielders at their starting spots (hidden in the derby), in the record's
 // uniforms and their players' skin tones.
 void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTriggers& triggers, GameManager& game);
+
+// The CPU team's player for each fielder spot (FielderSpot order): its
+// players in roster order by position, each "SP" taking the pitcher's spot,
+// so the last starter of the roster is the fielding pitcher.
+std::array<Player*, kFielderCount> CpuFielders(const Team& cpu);
 
 // The batting controls: the pitch button and the swing button.
 void PressPitch();

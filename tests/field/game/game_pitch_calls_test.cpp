@@ -158,3 +158,33 @@ TEST_F(PitchCalls, ARequestForNewInningIsRefusedAndNotAnnounced)
 
 }  // namespace
 }  // namespace pennantry::game_test
+
+namespace pennantry::game_test {
+namespace {
+
+TEST_F(PitchCalls, ThePitchWaitsForEveryPendingEndOfPlay)
+{
+    // Two ends of one play asked a little apart: the first ends and asks for
+    // the next pitch, but a pitch then would be cut off by the second.
+    g().UpdateGameState(GameState::EndPlay);
+    harness->Frames(6);
+    g().UpdateGameState(GameState::EndPlay);
+    harness->Frames(37);
+    EXPECT_EQ(g().state, GameState::PrePitch);
+    EXPECT_FALSE(g().waitLocked);
+    EXPECT_EQ(g().PendingWaits(), 1);
+    EXPECT_FALSE(g().PitchAllowed());
+    harness->Frames(6);
+    EXPECT_TRUE(g().PitchAllowed());
+}
+
+TEST_F(PitchCalls, ContinuePlayIsTakenOnlyWhileAHomeRunIsShown)
+{
+    const size_t from = log().entries().size();
+    g().UserContinuePlay();
+    EXPECT_TRUE(log().Of("state", from).empty());
+    EXPECT_EQ(g().PendingWaits(), 0);
+}
+
+}  // namespace
+}  // namespace pennantry::game_test

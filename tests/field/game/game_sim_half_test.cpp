@@ -6,6 +6,7 @@
 #include "league/game/matchup.h"
 #include "league/game/simulate_game.h"
 #include "league/game/sim_odds.h"
+#include "field/game/game_scene_players.h"
 
 namespace pennantry::game_test {
 namespace {
@@ -122,6 +123,35 @@ TEST_F(QuickCounts, EachNewBatterStartsAtADrawnCountWithThePitchesAssumed)
     EXPECT_EQ(g().balls, 2);
     EXPECT_EQ(g().strikes, 2);
     EXPECT_EQ(g().pitches, 12);
+}
+
+}  // namespace
+}  // namespace pennantry::game_test
+
+namespace pennantry::game_test {
+namespace {
+
+TEST(CpuFielders, EachSpotTakesItsPositionAndTheLastStarterPitches)
+{
+    Team team;
+    auto add = [&team](const char* pos) {
+        auto p = std::make_shared<Player>();
+        p->position = pos;
+        team.players.push_back(p);
+        return p.get();
+    };
+    Player* first = add("1B");
+    Player* sp1 = add("SP");
+    add("DH");
+    Player* catcher = add("C");
+    Player* sp2 = add("SP");
+    add("RP");
+    const auto spots = CpuFielders(team);
+    EXPECT_EQ(spots[static_cast<size_t>(FielderSpot::First)], first);
+    EXPECT_EQ(spots[static_cast<size_t>(FielderSpot::Pitcher)], sp2);
+    EXPECT_NE(spots[static_cast<size_t>(FielderSpot::Pitcher)], sp1);
+    EXPECT_EQ(spots[static_cast<size_t>(FielderSpot::Catcher)], catcher);
+    EXPECT_EQ(spots[static_cast<size_t>(FielderSpot::Left)], nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/random.h"
+
+namespace pennantry {
+
+class HeadlessGame;
+
+// How the headless player bats: never swings, or swings at every pitch a
+// random moment after the delivery starts. In the derby, where a take can
+// never end the game, the never-swinging player swings too.
+enum class BattingPolicy { Never, Auto };
+
+// "never" or "auto"; false for anything else.
+bool ParseBattingPolicy(std::string_view text, BattingPolicy& policy);
+
+struct AutoPlayResult {
+    bool finished = false;     // the post-game scene was reached
+    double gameSeconds = 0;    // game time from the first frame to the end
+    double longestPlaySeconds = 0;  // from a pitch to the next pitch allowed
+    int plays = 0;             // pitches thrown by the user's opponent
+    int simulatedHalves = 0;
+};
+
+// A player of an opened game, through the game's controls: Pitch when the
+// button would take it, Swing by the policy, Sim Inning and Continue on the
+// simulation panel. The swing moments come from their own stream seeded
+// with `seed`, so the game's draws stay its own.
+class AutoPlayer {
+public:
+    AutoPlayer(HeadlessGame& game, BattingPolicy policy, uint64_t seed);
+
+    // One frame: a press, or a frame of waiting. False once the game is over.
+    bool Step();
+    const AutoPlayResult& result() const { return result_; }
+
+private:
+    HeadlessGame& game_;
+    BattingPolicy policy_;
+    engine::Random hands_;
+    AutoPlayResult result_;
+    int64_t pitchedAt_ = -1;
+    int64_t swingAt_ = -1;
+};
+
+// Plays an opened game to its end (or `limitSeconds` of game time).
+AutoPlayResult PlayToTheEnd(HeadlessGame& game, BattingPolicy policy, uint64_t seed, double limitSeconds);
+
+}  // namespace pennantry

@@ -1,0 +1,103 @@
+// Whole played games headless, by both batting policies, each on its own
+// seed: every one ends within the limits with its record closed once and
+// its line score adding up to the final score.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+
+#include "engine/core/random.h"
+#include "field/game/game_manager.h"
+#include "field/harness/auto_player.h"
+#include "field/harness/headless_game.h"
+#include "flow/game_session.h"
+#include "league/core/pennantry.h"
+#include "support/franchise_test_league.h"
+
+namespace pennantry {
+namespace {
+
+constexpr double kGameLimitSeconds = 90 * 60;
+constexpr double kPlayLimitSeconds = 60;
+
+int Runs(const std::vector<Inning>& innings)
+{
+    return std::accumulate(innings.begin(), innings.end(), 0, [](int n, const Inning& i) { return n + i.runs; });
+}
+
+struct Played {
+    AutoPlayResult result;
+    uint64_t hash = 0;
+    std::string problem;
+};
+
+// One game on the league's day, the user home or away by the seed.
+Played PlayOne(GameSession& session, uint64_t seed, BattingPolicy policy)
+{
+    PlayedGameSetup setup;
+    setup.seed = seed;
+    setup.park = static_cast<int>(seed % 13) + 1;
+    setup.innings = seed % 2 == 0 ? 9 : 6;
+    setup.userHome = seed % 3 != 0;
+    HeadlessGame game(session, setup);
+    game.Open();
+    Played out;
+    out.result = PlayToTheEnd(game, policy, seed, kGameLimitSeconds);
+    out.hash = game.log().Hash();
+    const Matchup& m = session.league().matchup;
+    const auto fail = [&out, seed](const std::string& what) {
+        if (out.problem.empty()) {
+            out.problem = "seed " + std::to_string(seed) + ": " + what;
+        }
+    };
+    if (!out.result.finished) {
+        fail("did not end within 90 game minutes");
+    }
+    if (out.result.longestPlaySeconds > kPlayLimitSeconds) {
+        fail("a play of " + std::to_string(out.result.longestPlaySeconds) + " s");
+    }
+    if (game.log().Count("record", "EndGame") != 1) {
+        fail("the record closed " + std::to_string(game.log().Count("record", "EndGame")) + " times");
+    }
+    const int derbyRun = m.derby ? 1 : 0;
+    if (Runs(m.homeInnings) + Runs(m.awayInnings) + derbyRun != m.homeRuns + m.awayRuns) {
+        fail("the line score's runs are not the final score");
+    }
+    if (m.homeRuns == m.awayRuns) {
+        fail("a tie");
+    }
+    return out;
+}
+
+class WholeGames : public ::testing::TestWithParam<BattingPolicy> {};
+
+TEST_P(WholeGames, TwoHundredSeedsEachEndWithinTheLimits)
+{
+    franchise_test::FranchiseTestLeague league(5);
+    league.Start();
+    std::vector<std::string> problems;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        const Played p = PlayOne(league.session, seed, GetParam());
+        if (!p.problem.empty()) {
+            problems.push_back(p.problem);
+        }
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size() << " games, the first: " << problems.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPolicy, WholeGames, ::testing::Values(BattingPolicy::Never, BattingPolicy::Auto),
+                         [](const auto& info) { return info.param == BattingPolicy::Never ? "Never" : "Auto"; });
+
+TEST(WholeGame, TheSameSeedGivesTheSameEventLog)
+{
+    uint64_t hashes[2] = {};
+    for (uint64_t& hash : hashes) {
+        franchise_test::FranchiseTestLeague league(5);
+        league.Start();
+        hash = PlayOne(league.session, 7, BattingPolicy::Auto).hash;
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+}  // namespace
+}  // namespace pennantry

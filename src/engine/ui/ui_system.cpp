@@ -352,7 +352,13 @@ void UiSystem::Layout()
             scroll->Clamp();
         }
     };
-    visit(app.scene().root());
+    // Widgets live under canvases; a scene's other objects (a played game's
+    // field of triggers and figures) have nothing to lay out.
+    for (const auto& top : app.scene().root().children()) {
+        if (top->activeSelf() && top->GetComponent<Canvas>() != nullptr) {
+            visit(*top);
+        }
+    }
     visit(app.appRoot());
 }
 

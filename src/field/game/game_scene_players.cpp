@@ -9,7 +9,6 @@
 #include "field/plate/pitcher_controller.h"
 #include "field/plate/plate_builder.h"
 #include "field/plate/strike_zone.h"
-
 #include "league/team/team.h"
 
 namespace pennantry {

@@ -5,6 +5,8 @@
 
 #include <numeric>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "field/game/game_manager.h"
@@ -69,15 +71,28 @@ Played PlayOne(GameSession& session, uint64_t seed, BattingPolicy policy)
     return out;
 }
 
-class WholeGames : public ::testing::TestWithParam<BattingPolicy> {};
+// The 200 seeds of a policy run in chunks, so that the suite runs them side
+// by side; a sanitizer build, many times slower, plays the first seeds of
+// each chunk only.
+constexpr uint64_t kSeedsPerPolicy = 200;
+constexpr uint64_t kChunks = 8;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint64_t kSeedsPlayedPerChunk = 2;
+#else
+constexpr uint64_t kSeedsPlayedPerChunk = kSeedsPerPolicy / kChunks;
+#endif
 
-TEST_P(WholeGames, TwoHundredSeedsEachEndWithinTheLimits)
+class WholeGames : public ::testing::TestWithParam<std::tuple<BattingPolicy, uint64_t>> {};
+
+TEST_P(WholeGames, EverySeedEndsWithinTheLimits)
 {
+    const auto [policy, chunk] = GetParam();
     franchise_test::FranchiseTestLeague league(5);
     league.Start();
     std::vector<std::string> problems;
-    for (uint64_t seed = 1; seed <= 200; ++seed) {
-        const Played p = PlayOne(league.session, seed, GetParam());
+    const uint64_t first = 1 + chunk * (kSeedsPerPolicy / kChunks);
+    for (uint64_t seed = first; seed < first + kSeedsPlayedPerChunk; ++seed) {
+        const Played p = PlayOne(league.session, seed, policy);
         if (!p.problem.empty()) {
             problems.push_back(p.problem);
         }
@@ -85,8 +100,13 @@ TEST_P(WholeGames, TwoHundredSeedsEachEndWithinTheLimits)
     EXPECT_TRUE(problems.empty()) << problems.size() << " games, the first: " << problems.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(ByPolicy, WholeGames, ::testing::Values(BattingPolicy::Never, BattingPolicy::Auto),
-                         [](const auto& info) { return info.param == BattingPolicy::Never ? "Never" : "Auto"; });
+INSTANTIATE_TEST_SUITE_P(ByPolicy, WholeGames,
+                         ::testing::Combine(::testing::Values(BattingPolicy::Never, BattingPolicy::Auto),
+                                            ::testing::Range<uint64_t>(0, kChunks)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == BattingPolicy::Never ? "Never" : "Auto") +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(WholeGame, TheSameSeedGivesTheSameEventLog)
 {

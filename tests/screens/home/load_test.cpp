@@ -62,6 +62,21 @@ TEST_F(LoadSlot, DamagedFileLoadsItsBackupAndSaysSoBeforeTheHub)
     EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
 }
 
+// A slot whose file is gone but whose backup is left opens from the backup.
+TEST_F(LoadSlot, SlotWithOnlyItsBackupLoadsIt)
+{
+    std::filesystem::remove(folder.path() / "2_KP_2048.txt");
+    OpenSlots();
+    ASSERT_EQ(driver.ReadText(home::SlotState(2)), "Backup only");
+    driver.Click(home::Slot(2));
+    ASSERT_TRUE(driver.Visible(home::kBackupLoaded));
+    driver.Click(home::kBackupLoadedContinue);
+    EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
+    ASSERT_NE(pny().userTeam, nullptr);
+    EXPECT_EQ(pny().saveNumber, 2);
+    EXPECT_EQ(pny().bytes.bytes, 100000);
+}
+
 TEST_F(LoadSlot, SlotWithNothingReadableIsRefusedAndShownDamaged)
 {
     folder.Put("2_KP_2048.txt", "this is not a league\n");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "engine/backend/window.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/scene/app.h"
 #include "engine/ui/ui_system.h"
 #include "field/park/ballpark_loader.h"
@@ -129,6 +131,12 @@ int main(int argc, char** argv)
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pennantry: %s\n", e.what());
         return 1;
+    }
+
+    // A played session draws anew each launch (the event card, the games); a
+    // headless run keeps the fixed streams so its frames can be compared.
+    if (!options.headless) {
+        engine::SeedStreams((uint64_t{std::random_device{}()} << 32) | std::random_device{}());
     }
 
     // The running league, saved in the data folder; it outlives every scene.

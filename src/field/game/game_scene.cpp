@@ -49,7 +49,9 @@ engine::Node* BuildSimControls(engine::Node& canvas, SimulationPanel& panel)
     ui::AddImage(*group, "Panel", {240, 120, 800, 480}, style::kPanel);
     ui::AddText(*group, "Title", {264, 140, 752, 44}, "Your team is in the field", style::kPageTitleSize)->color =
         style::kInk;
-    panel.resultText = ui::AddText(*group, "Result", {264, 220, 752, 120}, "", style::kBodySize);
+    panel.scoreText = ui::AddText(*group, "Score", {264, 196, 752, 36}, "", style::kBodySize);
+    panel.scoreText->color = style::kInk;
+    panel.resultText = ui::AddText(*group, "Result", {264, 250, 752, 120}, "", style::kBodySize);
     panel.resultText->color = style::kMutedInk;
     panel.simButton = &ui::AddButton(*group, "Sim", {264, 500, 230, 76}, "Sim", [&panel] { panel.SimulateNextAtBat(); },
                                      nullptr, style::kAction)

@@ -226,6 +226,13 @@ void SimulationPanel::UpdateSimDisplay()
             battingOrderHits[k] = line != nullptr ? std::to_string(line->H) + "-" + std::to_string(line->AB) : "0-0";
         }
     }
+    if (const GameManager* game = GameManager::Instance.get(); game != nullptr && scoreText != nullptr) {
+        const std::string away = matchup_.awayTeam != nullptr ? matchup_.awayTeam->location_code : "Away";
+        const std::string home = matchup_.homeTeam != nullptr ? matchup_.homeTeam->location_code : "Home";
+        scoreText->text = std::string(game->i == Inn::top ? "Top " : "Bottom ") + std::to_string(game->inning) +
+                          "    " + away + " " + std::to_string(game->away_score) + "  " + home + " " +
+                          std::to_string(game->home_score) + "    outs " + std::to_string(std::min(model_.outs, 3));
+    }
     outMarkers = std::min(model_.outs, 3);
     bases = {};
     for (const simRunner& r : model_.runners) {

@@ -97,6 +97,8 @@ public:
     engine::Node* simInningButton = nullptr;
     engine::Node* continueButton = nullptr;
     engine::Text* resultText = nullptr;
+    // The score box: both teams' runs, hits and errors and the half.
+    engine::Text* scoreText = nullptr;
 
     /* state */
     Team* cpu = nullptr;

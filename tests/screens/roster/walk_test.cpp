@@ -69,6 +69,28 @@ TEST_F(RosterWalk, FromTheHubToAPlayerCardTrainedAndBackWithTheSaveHoldingIt)
     EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
 }
 
+TEST_F(RosterWalk, AFocusChangeInTheMiddleOfATrainingLosesNothing)
+{
+    driver.Click("Canvas/Roster");
+    Player& p = *pny.userTeam->players.front();
+    int& rating = p.IsPitcher() ? p.velo : p.hit;
+    (p.IsPitcher() ? p.velo_potential : p.hit_potential) = 10;
+    rating = 5;
+    pny.bytes.bytes = TrainingPrice(p.fv);
+    driver.Click(roster::kCardButton(0));
+    driver.Click(roster::kTrain);
+    driver.Click(roster::kTrainingRow(1));
+    app.SetFocus(false);
+    app.SetFocus(true);
+    driver.Frames(1);
+    driver.Click(roster::kTrainingConfirm);
+    const Player& trained = *pny.userTeam->players.front();
+    EXPECT_EQ(trained.IsPitcher() ? trained.velo : trained.hit, 6);
+    EXPECT_EQ(pny.bytes.bytes, 0);
+    auto reloaded = Reloaded();
+    EXPECT_EQ(save_test::FirstDifference(reloaded->league().GetSaveString(), pny.GetSaveString()), "");
+}
+
 TEST_F(RosterWalk, ABlankFacialHairChosenInTheEditorIsStillNoneAfterAReload)
 {
     driver.Click("Canvas/Roster");

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "art/ui_sprites.h"
+#include "engine/scene/app.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "league/core/pennantry.h"
 #include "league/core/user_text.h"
@@ -154,8 +156,9 @@ EditPlayerManager* AddPlayerEditPanel(engine::Node& parent, engine::Rect rect, P
 
     AddEditButton(root, "SavePlayerEdit", {rect.w - 240, rect.h - 144, 220, 56}, "Save", [e] { e->SavePlayerEdit(); },
                   style::kGo);
-    AddEditButton(root, "UndoChanges", {rect.w - 240, rect.h - 76, 220, 56}, "Undo", [e] { e->UndoChanges(); },
-                  style::kStop);
+    // Escape leaves the editor as Undo does: nothing kept.
+    root.app().system<engine::UiSystem>().AddCancelButton(AddEditButton(
+        root, "UndoChanges", {rect.w - 240, rect.h - 76, 220, 56}, "Undo", [e] { e->UndoChanges(); }, style::kStop));
     return e;
 }
 

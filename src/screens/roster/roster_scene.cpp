@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "art/ui_sprites.h"
+#include "engine/scene/app.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
@@ -57,7 +59,9 @@ void AddHeader(engine::Node& canvas, Pennantry& pny, RosterSceneManager& m, Team
     m.note = ui::AddText(*header, "note", {690, 64, 560, 20}, "", 16);
     m.note->color = style::kStop;
     m.note->wrap = false;
-    AddNavButton(*header, "Back", {1096, 16, 160, 52}, "Hub", scenes::kFranchiseHome);
+    // Escape leads back to the hub when no panel's back is over it.
+    canvas.app().system<engine::UiSystem>().AddCancelButton(
+        AddNavButton(*header, "Back", {1096, 16, 160, 52}, "Hub", scenes::kFranchiseHome));
 }
 
 void AddBrowserRow(engine::Node& roster, DisplayRoster& grid, RosterSceneManager& m, TeamViewManager& browser)

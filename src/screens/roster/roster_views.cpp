@@ -4,6 +4,8 @@
 #include <string>
 
 #include "art/ui_sprites.h"
+#include "engine/scene/app.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "league/core/pennantry.h"
 #include "screens/common/cards/load_player_card.h"
@@ -19,6 +21,13 @@ namespace ui = engine::ui;
 
 constexpr engine::Rect kPanelArea{24, 84, 1232, 620};
 constexpr engine::Color kWhite{1, 1, 1, 1};
+
+// A panel's back or cancel, which Escape presses too while it is the topmost one.
+engine::Button* AsCancel(engine::Button* b)
+{
+    b->node().app().system<engine::UiSystem>().AddCancelButton(b);
+    return b;
+}
 
 engine::Button* AddActionButton(engine::Node& parent, const char* name, engine::Rect rect, const char* label,
                                 std::function<void()> onClick, engine::Color color = style::kAction)
@@ -44,8 +53,8 @@ Prompt AddConfirmPrompt(engine::Node& parent, const char* name, const char* titl
     const float w = (box.w - 60) / 2;
     engine::Button* confirm = AddActionButton(*modal.panel.node, "Confirm", {20, box.h - 76, w, 56}, confirmLabel,
                                               std::move(onConfirm), style::kGo);
-    AddActionButton(*modal.panel.node, "Cancel", {40 + w, box.h - 76, w, 56}, "Cancel", std::move(onCancel),
-                    style::kStop);
+    AsCancel(AddActionButton(*modal.panel.node, "Cancel", {40 + w, box.h - 76, w, 56}, "Cancel", std::move(onCancel),
+                             style::kStop));
     return {modal.cover, modal.message, confirm};
 }
 
@@ -61,7 +70,7 @@ void AddPlayerCardViews(engine::Node& canvas, Pennantry& pny, RosterSceneManager
     engine::Node& c = *card->Card;
     const float x = kPanelArea.w - 292;
     const float top = kPanelTitleHeight + 8;
-    AddActionButton(c, "Back", {x, top, 272, 44}, "Back to roster", [&m] { m.ResetView(); }, style::kMutedInk);
+    AsCancel(AddActionButton(c, "Back", {x, top, 272, 44}, "Back to roster", [&m] { m.ResetView(); }, style::kMutedInk));
     m.trainButton = AddActionButton(c, "Train", {x, top + 52, 272, 44}, "Train", [&m] { m.TrainPlayer(); }, style::kGo);
     m.resignButton = AddActionButton(c, "Resign", {x, top + 104, 272, 44}, "Re-sign", [&m] { m.ResignPlayer(); },
                                      style::kGo);
@@ -110,8 +119,8 @@ void AddTrainingViews(engine::Node& canvas, RosterSceneManager& m)
         m.attr[i] = AddActionButton(t, ("attr" + n).c_str(), {590, y + 2, 220, 44}, "Train +1",
                                     [&m, row] { m.SetAttributeToIncrement(row); }, style::kGo);
     }
-    AddActionButton(t, "Back", {box.w - 240, box.h - 72, 220, 54}, "Back", [&m] { m.CancelTraining(); },
-                    style::kMutedInk);
+    AsCancel(AddActionButton(t, "Back", {box.w - 240, box.h - 72, 220, 54}, "Back", [&m] { m.CancelTraining(); },
+                             style::kMutedInk));
     const Prompt prompt = AddConfirmPrompt(*m.training, "trainingConfirmation", "Training", "Train",
                                            [&m] { m.IncrementAttribute(); }, [&m] { m.CancelTrainingConfirmation(); });
     m.trainingConfirmation = prompt.cover;
@@ -134,8 +143,8 @@ void AddTradeAndTeamEditPlaces(engine::Node& canvas, RosterSceneManager& m)
     ui::AddText(*trade.node, "note", {20, 60, kPanelArea.w - 40, 40}, "Trades open with the transactions.",
                 style::kBodySize)
         ->color = style::kMutedInk;
-    AddActionButton(*trade.node, "Back", {kPanelArea.w - 240, kPanelArea.h - 72, 220, 54}, "Back",
-                    [&m] { m.ResetView(); }, style::kMutedInk);
+    AsCancel(AddActionButton(*trade.node, "Back", {kPanelArea.w - 240, kPanelArea.h - 72, 220, 54}, "Back",
+                             [&m] { m.ResetView(); }, style::kMutedInk));
     m.trade = trade.node;
     // The team editor's panel goes here.
     m.editTeamGO = ui::AddGroup(canvas, "editTeamGO", kPanelArea);

@@ -80,5 +80,26 @@ TEST_F(RosterBrowse, BackLeadsToTheHub)
     EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
 }
 
+TEST_F(RosterBrowse, EscapeStepsBackOnePanelAtATime)
+{
+    using Key = engine::TestDriver::Key;
+    Player& p = Shown(user(), 0);
+    (p.IsPitcher() ? p.velo : p.hit) = 4;
+    (p.IsPitcher() ? p.velo_potential : p.hit_potential) = 6;
+    Open(scenes::kRoster);
+    OpenCard(0);
+    driver.Click(roster::kTrain);
+    driver.Click(roster::kTrainingRow(1));
+    driver.PressKey(Key::Escape);
+    EXPECT_TRUE(driver.Visible(roster::kTrainingCard)) << "the prompt's Cancel first";
+    driver.PressKey(Key::Escape);
+    EXPECT_TRUE(driver.Visible(roster::kPlayerCard));
+    driver.PressKey(Key::Escape);
+    EXPECT_TRUE(driver.Visible(roster::kCard(0)));
+    driver.PressKey(Key::Escape);
+    driver.Frames(1);
+    EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
+}
+
 }  // namespace
 }  // namespace pennantry

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/sprite_renderer.h"
 #include "plate_fixture.h"
 
 namespace pennantry::plate_test {
@@ -64,6 +65,22 @@ TEST_F(PitchFlightTest, APitchOffThePlateIsABallAndThePitchButtonIsRefusedUntilT
     actors.pitcher->Pitch();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"MidPitch"}));
     EXPECT_EQ(gm->pitches, 2);
+}
+
+TEST_F(PitchFlightTest, WithoutFieldersToStandInThePitcherAndCatcherStayAtTheirPlacesThroughAPlay)
+{
+    engine::Node& catcher = actors.catcher->node();
+    const engine::Vec2 spot = catcher.position;
+    catcher.position = spot + engine::Vec2{0.1f, 0};
+    gm->UpdateGameState(GameState::PrePitch);
+    EXPECT_EQ(catcher.position, spot);
+    gm->UpdateGameState(GameState::InPlay);
+    EXPECT_TRUE(actors.catcherSprite->node().activeSelf());
+    EXPECT_TRUE(actors.pitcherSprite->node().activeSelf());
+    EXPECT_FALSE(actors.batterSprite->node().activeSelf());  // the batter-runner's place
+    gm->UpdateGameState(GameState::EndPlay);
+    app.RunFrames(45);  // the end of the play is announced after its wait
+    EXPECT_TRUE(actors.batterSprite->node().activeSelf());
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ std::vector<Player*> Healthy(const Team& team)
 void DisplayRoster::Awake()
 {
     Instance.Publish(this);
+    // The overall ratings are brought up to date where a screen shows the
+    // ranks (a loaded league has none yet), then ranked.
+    for (Team* team : pny->teams) {
+        team->GetTeamOverallStats();
+    }
     pny->sortTeamOverall();
     if (pny->userTeam != nullptr) {
         LoadPlayerFrames(*pny->userTeam);

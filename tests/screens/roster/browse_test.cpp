@@ -23,6 +23,25 @@ TEST_F(RosterBrowse, OpensOnTheUserTeamWithItsRanks)
     EXPECT_FALSE(driver.Interactable(roster::kEditTeam));
 }
 
+TEST_F(RosterBrowse, TheRanksAreTodaysEvenWhenTheOverallRatingsWereNeverWorkedOut)
+{
+    // As a loaded league has them: no overall ratings yet.
+    for (Team* team : pny.teams) {
+        team->OverallOffense = team->OverallDefense = team->OverallPitching = 0;
+    }
+    Team& best = *pny.teams[5];
+    for (const PlayerPtr& p : best.players) {
+        p->hit = p->power = p->speed = p->defense = 10;
+    }
+    Open(scenes::kRoster);
+    EXPECT_NE(driver.ReadText(roster::kOff), "OFF: 1st");
+    for (int i = 0; i < 5; ++i) {
+        driver.Click(roster::kNextTeam);
+    }
+    EXPECT_EQ(driver.ReadText(roster::kTeamName), best.location);
+    EXPECT_EQ(driver.ReadText(roster::kOff), "OFF: 1st");
+}
+
 TEST_F(RosterBrowse, StepsThroughAllTeamsWrappingAtBothEnds)
 {
     Open(scenes::kRoster);

@@ -191,6 +191,9 @@ void RosterSceneManager::ConfirmResign()
     _bytes->SpendBytes(getBytesForFV());
     selectedPlayer->Resigned();
     selectedPlayer->RecalculateFV();
+    // The raise counts against the budget at once, so the next re-signing
+    // is measured against the payroll as it now is.
+    pny->userTeam->UpdateSalary();
     bytesCounter->loadBytes();
     SaveAndReopen("re-signing");
 }

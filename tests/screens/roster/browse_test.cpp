@@ -92,6 +92,19 @@ TEST_F(RosterBrowse, AnotherTeamsPlayerCanBeLookedAtButNotTrainedOrResigned)
     EXPECT_TRUE(driver.Interactable(roster::kTrain));
 }
 
+TEST_F(RosterBrowse, TheWalkthroughsRosterStepShowsTheFirstCardAlone)
+{
+    pny.globalSettings.tutorialComplete = false;
+    pny.globalSettings.tutorialState = TutorialState::roster;
+    Open(scenes::kRoster);
+    EXPECT_TRUE(driver.Visible(roster::kCard(0)));
+    EXPECT_FALSE(driver.Visible(roster::kCard(1)));
+    EXPECT_FALSE(driver.Visible(roster::kCard(14)));
+    pny.globalSettings.tutorialComplete = true;
+    Open(scenes::kRoster);
+    EXPECT_TRUE(driver.Visible(roster::kCard(14)));
+}
+
 TEST_F(RosterBrowse, BackLeadsToTheHub)
 {
     Open(scenes::kRoster);

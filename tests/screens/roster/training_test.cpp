@@ -112,6 +112,29 @@ TEST_F(RosterTraining, ResigningAtTheBudgetIsAllowedAndOneMillionMoreIsNot)
     EXPECT_FALSE(driver.Interactable(roster::kResign)) << "once re-signed, not again until a reload";
 }
 
+TEST_F(RosterTraining, ARaiseCountsAgainstTheBudgetForTheNextResigning)
+{
+    Team& team = user();
+    for (int k : {1, 2}) {
+        Player& p = Shown(team, k);
+        p.fv = 40;
+        p.age = 25;
+        p.contract_years = 2;
+    }
+    team.UpdateSalary();
+    // Room for one rise of $1M.
+    team.owner.payroll = team.payroll + 1;
+    pny.bytes.bytes = 4096;
+    Open(scenes::kRoster);
+    OpenCard(1);
+    driver.Click(roster::kResign);
+    driver.Click(roster::kResignConfirm);
+    EXPECT_EQ(team.payroll, team.owner.payroll);
+    OpenCard(2);
+    driver.Click(roster::kResign);
+    EXPECT_FALSE(driver.Interactable(roster::kResignConfirm)) << "the budget is used up";
+}
+
 TEST_F(RosterTraining, ResigningNeedsTheWholePrice)
 {
     Player& p = Shown(user(), 1);

@@ -7,6 +7,7 @@
 #include "league/player/player.h"
 #include "screens/common/player_display.h"
 #include "screens/common/screen_style.h"
+#include "screens/common/team_badge.h"
 
 namespace pennantry {
 namespace {
@@ -76,6 +77,8 @@ engine::Node* AddPlayerCard(engine::Node& parent, std::string name, engine::Rect
     engine::Node* card = ui::AddGroup(parent, std::move(name), rect);
     ui::AddImage(*card, cn::kBackground, {0, 0, rect.w, rect.h}, engine::Color::From(card_colors::kHitter))
         ->raycastTarget = false;
+    // The team's colour along the left edge; clear on a card without a team.
+    ui::AddImage(*card, "TeamStripe", {0, 0, 6, rect.h}, {0, 0, 0, 0})->raycastTarget = false;
     const float framesH = parts.bars ? 4 * kBarH + 3 * kBarGap + kPad : 0;
     const float side = rect.h - kNameH - framesH - 2 * kPad;
     AddPlayerDisplay(*card, cn::kPlayerDisplay, {kPad, kPad, side, side});
@@ -109,6 +112,7 @@ void FillCard(engine::Node& card, Player& p, Team* team)
     card.SetActive(true);
     Part<engine::Image>(card, cn::kBackground).color =
         engine::Color::From(p.IsPitcher() ? card_colors::kPitcher : card_colors::kHitter);
+    ShowTeamChip(Part<engine::Image>(card, "TeamStripe"), team);
     Part<PlayerDisplay>(card, cn::kPlayerDisplay).Init(team, &p);
     Part<engine::Text>(card, cn::kName).text = p.lname;
     Part<engine::Text>(card, cn::kPosition).text = p.position;

@@ -95,6 +95,10 @@ BENCHMARK_CAPTURE(BM_Screen, league_summary, pennantry::scenes::kLeagueSummary)
 BENCHMARK_CAPTURE(BM_Screen, Roster, pennantry::scenes::kRoster)
     ->Name("BuildAndFirstLayout/Roster")
     ->Unit(benchmark::kMillisecond);
+// The first page's 15 free-agent cards with their portraits, and the panels over them.
+BENCHMARK_CAPTURE(BM_Screen, free_agent, pennantry::scenes::kFreeAgent)
+    ->Name("BuildAndFirstLayout/free_agent")
+    ->Unit(benchmark::kMillisecond);
 
 // The roster's browser on to the next team: its 15 cards and ranks redrawn
 // and the frame laid out. Every team's portraits are drawn once before.

@@ -13,6 +13,7 @@
 #include "screens/editors/editors_scene.h"
 #include "screens/franchise_event/franchise_event_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
+#include "screens/free_agent/free_agent_scene.h"
 #include "screens/home/home_scene.h"
 #include "screens/league_setup/league_setup_scene.h"
 #include "screens/league_summary/league_summary_scene.h"
@@ -41,6 +42,7 @@ constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kLeagueSummary, BuildLeagueSummaryScene},
     {scenes::kSettings, BuildSettingsScene},
     {scenes::kRoster, BuildRosterScene},
+    {scenes::kFreeAgent, BuildFreeAgentScene},
     {scenes::kStadium, BuildStadiumScene},
     {scenes::kLineup, BuildLineupScene},
     {scenes::kRotation, BuildRotationScene},

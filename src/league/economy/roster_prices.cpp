@@ -26,9 +26,9 @@ int ResignSalaryRise(int fv)
     return step < 0 ? 0 : kRise[step];
 }
 
-bool CanAffordResign(int balance, int price, int payroll, int rise, int payrollBudget)
+bool CanAffordRosterMove(int balance, int price, int payroll, int addedSalary, int payrollBudget)
 {
-    return balance >= price && static_cast<long long>(payroll) + rise <= payrollBudget;
+    return balance >= price && static_cast<long long>(payroll) + addedSalary <= payrollBudget;
 }
 
 }  // namespace pennantry

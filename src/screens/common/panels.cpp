@@ -13,6 +13,20 @@ namespace ui = engine::ui;
 namespace {
 constexpr engine::Rect kWholeCanvas{0, 0, static_cast<float>(engine::kCanvasWidth),
                                     static_cast<float>(engine::kCanvasHeight)};
+
+class PanelHider : public engine::Component {
+public:
+    explicit PanelHider(std::vector<engine::Node*> panels) : panels_(std::move(panels)) {}
+    void Awake() override
+    {
+        for (engine::Node* panel : panels_) {
+            panel->SetActive(false);
+        }
+    }
+
+private:
+    std::vector<engine::Node*> panels_;
+};
 }  // namespace
 
 engine::Node& AddScreenCanvas(engine::Scene& scene)
@@ -44,6 +58,11 @@ Modal AddModal(engine::Node& canvas, std::string name, engine::Rect panel, std::
     text->valign = engine::TextVAlign::Top;
     cover->node().SetActive(false);
     return {&cover->node(), box, text};
+}
+
+void PutPanelsAwayOnWake(engine::Scene& scene, std::vector<engine::Node*> panels)
+{
+    scene.Add("PanelsHidden")->AddComponent<PanelHider>(std::move(panels));
 }
 
 engine::Text* ButtonCaption(engine::Button* button)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/rect.h"
 
@@ -47,6 +48,12 @@ engine::Button* AddPageHeader(engine::Node& canvas, std::string title, std::stri
 // its large white caption.
 engine::Button* AddMainAction(engine::Node& canvas, std::string name, std::string label,
                               std::function<void()> onClick);
+
+// Puts `panels` away as the scene wakes, before its first frame. The screen
+// builds them shown so that every widget under them wakes with the scene (one
+// hidden from the build on would wait to wake, looked at every frame); the
+// hider is made last, so it wakes last. Call it at the end of the builder.
+void PutPanelsAwayOnWake(engine::Scene& scene, std::vector<engine::Node*> panels);
 
 // The label "Text" of a button made by engine::ui::AddButton.
 engine::Text* ButtonCaption(engine::Button* button);

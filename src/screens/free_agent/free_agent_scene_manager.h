@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/instance.h"
+
+namespace engine {
+class Button;
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace pennantry {
+
+class Bytes;
+class FreeAgents;
+class LoadBytes;
+class LoadFaRosterCuts;
+class Pennantry;
+class Player;
+class PlayerDisplay;
+class drawSignature;
+class loadFACard;
+
+// Free agency's controller. One panel shows at a time: the list (pages of 15
+// cards of the league's pool), the detail card of the player chosen, the
+// chooser of the player to release when his category is full, and the cheque
+// with its signing pad. Nothing changes the league until the cheque's
+// confirm, which signs the player, saves the league and opens the roster.
+class FreeAgentSceneManager : public engine::Component {
+public:
+    static constexpr int kCardsPerPage = 15;
+    static inline engine::InstanceSlot<FreeAgentSceneManager> Instance;
+
+    void Awake() override;
+    void Start() override;
+
+    /* the list */
+    // Draws the current page's cards and locks those the user cannot afford;
+    // cards past the end of the pool are hidden.
+    void LoadFrames();
+    void LoadNextPage();
+    void LoadPreviousPage();
+    void CheckUserCanAfford(Player& p, engine::Node& card);
+
+    /* signing */
+    void freeAgentSelected(Player* p);
+    void PlayerChoseToSign();
+    // Whether the chosen player's category is full on the user team.
+    bool NeedToCutPlayer() const;
+    void SetPlayerToCut(int index);
+    void PerformRosterTransaction();
+    // Back to the list from any panel, at the page it was on.
+    void backToAllFreeAgents();
+
+    /* panels */
+    void ShowFreeAgents();
+    void HideFreeAgents();
+    void ShowFreeAgentCard();
+    void HideFreeAgentCard();
+    void ShowRoster();
+    void HideRoster();
+    void ShowCheckPanel();
+    void HideCheckPanel();
+
+    FreeAgents* freeAgents = nullptr;
+    Bytes* bytes = nullptr;
+    Pennantry* pny = nullptr;
+    LoadFaRosterCuts* PlayersElligibleToCut = nullptr;
+    Player* playerToCut = nullptr;
+    Player* currentlySelectedPlayer = nullptr;
+
+    engine::Node* freeAgentsGO = nullptr;
+    engine::Node* SelectedFreeAgentCard = nullptr;
+    engine::Node* Roster = nullptr;
+    engine::Node* CheckPanel = nullptr;
+
+    // The detail card.
+    PlayerDisplay* portrait = nullptr;
+    engine::Image* portraitBackground = nullptr;
+    engine::Text* posName = nullptr;
+    engine::Text* age = nullptr;
+    engine::Text* batThrow = nullptr;
+    engine::Text* fv = nullptr;
+    engine::Text* contract = nullptr;
+    engine::Text* bytestext = nullptr;
+    std::array<engine::Text*, 4> attr_text{};
+    std::array<engine::Image*, 4> attr{};
+    std::array<engine::Image*, 4> attrpot{};
+
+    // Paging: pages 0 to maxPages.
+    int currentPage = 0;
+    int maxPages = 2;
+    engine::Button* prevPage = nullptr;
+    engine::Button* nextPage = nullptr;
+    engine::Text* pageText = nullptr;
+    std::vector<loadFACard*> Cards;
+
+    // The chooser's line naming the player who comes in.
+    engine::Text* cutPrompt = nullptr;
+    drawSignature* pad = nullptr;
+    LoadBytes* bytesCounter = nullptr;
+    // The payroll line under the title.
+    engine::Text* payrollText = nullptr;
+    // Why a signing could not go ahead or was not saved.
+    engine::Text* note = nullptr;
+
+private:
+    // The pool's pages from its real size: one at least, so an empty pool shows an empty page.
+    int PageCount() const;
+    void ShowPageButtons();
+    void LeaveForRoster();
+};
+
+}  // namespace pennantry

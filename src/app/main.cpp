@@ -141,6 +141,8 @@ int main(int argc, char** argv)
 
     // The running league, saved in the data folder; it outlives every scene.
     pennantry::GameSession session(std::make_unique<pennantry::SaveSystem>());
+    // A walkthrough finished in an earlier run stays finished.
+    session.saves<pennantry::SaveSystem>().KeepTutorialProgress(session.league().globalSettings);
     engine::App app;
     app.SetCatchErrors(true);
     app.system<engine::UiSystem>();

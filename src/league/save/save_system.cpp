@@ -17,6 +17,7 @@
 #include "league/save/save_format.h"
 #include "league/save/snapshot.h"
 #include "league/save/team_section.h"
+#include "league/save/tutorial_progress.h"
 
 namespace pennantry {
 
@@ -295,6 +296,9 @@ void SaveSystem::SaveSnapshot(Pennantry& pny)
     engine::KvStore& store = Store();
     store.Transaction([&] {
         save::WriteSnapshot(pny, slot, store);
+        if (keepTutorial_) {
+            store.Set(save::kTutorialKey, save::WriteTutorialProgress(pny.globalSettings));
+        }
         // The record keeps only the files that are there.
         if (auto record = RecordIn(store, slot)) {
             record->KeepOnly([&](const std::string& f) { return SlotOfFileName(f) == slot && engine::FileExists(f); });
@@ -305,6 +309,16 @@ void SaveSystem::SaveSnapshot(Pennantry& pny)
         }
     });
     pendingSlotKey_.reset();
+}
+
+void SaveSystem::KeepTutorialProgress(GlobalSettings& g)
+{
+    keepTutorial_ = true;
+    const engine::KvStore* store = ReadStore();
+    const auto value = store != nullptr ? store->Get(save::kTutorialKey) : std::nullopt;
+    if (value && !save::ReadTutorialProgress(*value, g)) {
+        engine::Log("TUTORIAL: the stored progress '" + *value + "' is not one; the walkthrough starts afresh");
+    }
 }
 
 void SaveSystem::SaveSnapshotKey(Pennantry& pny, std::string_view name)

@@ -17,6 +17,8 @@ class KvStore;
 
 namespace pennantry {
 
+class GlobalSettings;
+
 namespace save {
 struct SaveFilesRecord;
 }
@@ -103,6 +105,12 @@ public:
     // the slot is the active league's, the league is no longer saved anywhere.
     void DeleteSaveFile(Pennantry& pny, std::string_view fname, std::string_view n);
 
+    /* the app-wide tutorial progress: the game's, which the tools leave alone */
+    // Reads it into `g` from the store (`g` stays as it is when the store has
+    // none or it cannot be read); from then on every snapshot also writes
+    // the progress the saved root holds.
+    void KeepTutorialProgress(GlobalSettings& g);
+
     /* the data folder */
     // Takes the data folder for writing now, if this system does not hold it
     // yet (see the guarantees above). Every write does this itself; the game
@@ -159,6 +167,8 @@ private:
     // The slot and file of the league in memory, once it was loaded or saved.
     int activeSlot_ = 0;
     std::string activeSave_;
+    // The game's saves write the tutorial progress; the tools' do not.
+    bool keepTutorial_ = false;
 };
 
 }  // namespace pennantry

@@ -21,6 +21,7 @@
 #include "league/game/simulate_game.h"
 #include "league/save/save_service.h"
 #include "screens/common/menu_song_manager.h"
+#include "screens/frontoffice/front_office_scene_manager.h"
 #include "screens/roster/team_view_manager.h"
 
 namespace {
@@ -91,6 +92,9 @@ BENCHMARK_CAPTURE(BM_Screen, franchise_home, pennantry::scenes::kFranchiseHome)
 BENCHMARK_CAPTURE(BM_Screen, league_summary, pennantry::scenes::kLeagueSummary)
     ->Name("BuildAndFirstLayout/league_summary")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen, FrontOffice, pennantry::scenes::kFrontOffice)
+    ->Name("BuildAndFirstLayout/FrontOffice")
+    ->Unit(benchmark::kMillisecond);
 // 15 cards with their portraits.
 BENCHMARK_CAPTURE(BM_Screen, Roster, pennantry::scenes::kRoster)
     ->Name("BuildAndFirstLayout/Roster")
@@ -118,5 +122,27 @@ void BM_RosterNextTeam(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RosterNextTeam)->Name("Roster/NextTeam")->Unit(benchmark::kMillisecond);
+
+// A price tap on the front office: the level moved, fan and owner support
+// recomputed, the rows redrawn, the league saved (counted, not written) and
+// the frame laid out. Up and down in turn, so the level stays inside its bounds.
+void BM_FrontOfficePriceTap(benchmark::State& state)
+{
+    Game game;
+    game.app.LoadSceneNow(pennantry::scenes::kFrontOffice);
+    game.app.RunFrame();
+    auto& office = *pennantry::FrontOfficeSceneManager::Instance;
+    bool up = true;
+    for (auto _ : state) {
+        if (up) {
+            office.IncreaseTicketPrices();
+        } else {
+            office.DecreaseTicketPrices();
+        }
+        up = !up;
+        game.app.RunFrame();
+    }
+}
+BENCHMARK(BM_FrontOfficePriceTap)->Name("FrontOffice/PriceTap")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "screens/franchise_event/franchise_event_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
 #include "screens/free_agent/free_agent_scene.h"
+#include "screens/frontoffice/front_office_scene.h"
 #include "screens/home/home_scene.h"
 #include "screens/league_setup/league_setup_scene.h"
 #include "screens/league_summary/league_summary_scene.h"
@@ -47,6 +48,7 @@ constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kLineup, BuildLineupScene},
     {scenes::kRotation, BuildRotationScene},
     {scenes::kDefense, BuildDefenseScene},
+    {scenes::kFrontOffice, BuildFrontOfficeScene},
 };
 
 }  // namespace

@@ -24,6 +24,15 @@ struct AppOnDisk {
     explicit AppOnDisk(uint64_t seed) : dataDir(folder.path()), streams(seed), driver(app) { LoadLeagueFile(pny); }
     ~AppOnDisk() { MenuSongManager::Instance.Clear(); }
 
+    // The league's save file of slot `slot` read into a league of its own.
+    std::unique_ptr<GameSession> ReloadedSave(const char* slot = "1")
+    {
+        auto reloaded = std::make_unique<GameSession>();
+        LoadLeagueFile(reloaded->league());
+        SaveSystem().LoadGame(reloaded->league(), slot, pny.currentSave);
+        return reloaded;
+    }
+
     struct DataDirScope {
         explicit DataDirScope(const std::filesystem::path& dir) { engine::SetDataDir(dir); }
         ~DataDirScope() { engine::SetDataDir({}); }

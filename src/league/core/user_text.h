@@ -12,6 +12,8 @@ namespace pennantry {
 inline constexpr size_t kMaxTeamCodeLength = 4;
 // A typed person's name (the manager's), in characters.
 inline constexpr size_t kMaxPersonNameLength = 20;
+// A team's shown name (the team editor's), in characters.
+inline constexpr size_t kMaxTeamNameLength = 24;
 
 // The text without "," "|" and control characters.
 std::string FilterNameText(std::string_view text);

@@ -128,6 +128,9 @@ public:
     void InitTeam();
     void RevertColorChanges();
     void SetUniformMaterialColors();
+    // The small figure's colours of uniform style `style` (0 to MAX_UNI_IDX)
+    // from the edit colours, painted on `target` (the team editor's previews).
+    void PaintSmallUniform(int style, engine::Material& target) const;
     void IncrUniform();
 
     std::string OgLocation;
@@ -190,6 +193,8 @@ private:
     void RebuildInjuredList();
     void SidelineReplacedPlayers();
     void NumberLineup();
+    // One paint of the uniform table (team_colors.cpp) as a colour.
+    engine::Color PaintColor(int paint) const;
 };
 
 }  // namespace pennantry

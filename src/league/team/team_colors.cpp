@@ -36,31 +36,37 @@ const std::array<PropertyPaint, 14> kPaints = {{
 
 }  // namespace
 
+engine::Color Team::PaintColor(int paint) const
+{
+    switch (static_cast<Paint>(paint)) {
+    case P: return engine::Color::From(editPrimary);
+    case S: return engine::Color::From(editSecondary);
+    case A: return engine::Color::From(editAlternate);
+    case W: return engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    case G: return engine::Color{0.6f, 0.6f, 0.6f, 1.0f};
+    }
+    return engine::Color{};
+}
+
 void Team::SetUniformMaterialColors()
 {
     if (UniformIdx < 0 || UniformIdx > MAX_UNI_IDX) {
         return;
     }
     for (const PropertyPaint& paint : kPaints) {
-        engine::Color color;
-        switch (paint.byStyle[static_cast<size_t>(UniformIdx)]) {
-        case P:
-            color = engine::Color::From(editPrimary);
-            break;
-        case S:
-            color = engine::Color::From(editSecondary);
-            break;
-        case A:
-            color = engine::Color::From(editAlternate);
-            break;
-        case W:
-            color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
-            break;
-        case G:
-            color = engine::Color{0.6f, 0.6f, 0.6f, 1.0f};
-            break;
+        (this->*paint.material).SetColor(paint.property, PaintColor(static_cast<int>(paint.byStyle[static_cast<size_t>(UniformIdx)])));
+    }
+}
+
+void Team::PaintSmallUniform(int style, engine::Material& target) const
+{
+    if (style < 0 || style > MAX_UNI_IDX) {
+        return;
+    }
+    for (const PropertyPaint& paint : kPaints) {
+        if (paint.material == &Team::UniformSmall) {
+            target.SetColor(paint.property, PaintColor(static_cast<int>(paint.byStyle[static_cast<size_t>(style)])));
         }
-        (this->*paint.material).SetColor(paint.property, color);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "league/save/save_system.h"
 #include "screens/common/button_pressed.h"
 #include "screens/common/team_badge.h"
+#include "screens/common/team_editor/edit_team_manager.h"
 #include "screens/team_select/team_select_button.h"
 
 namespace pennantry {
@@ -91,8 +92,7 @@ void TeamSelectManager::Choose(TeamSelectButton* t)
     selectedTeam = t;
     pny->userTeam = t->team;
     continueButton->interactable = true;
-    // The team editor's button waits for the editor.
-    editButton->interactable = editGO != nullptr;
+    editButton->interactable = teamEditor != nullptr;
 }
 
 void TeamSelectManager::ShowChosen()
@@ -125,10 +125,10 @@ void TeamSelectManager::TutorialPressed()
 
 void TeamSelectManager::EditTeam()
 {
-    if (selectedTeam == nullptr || editGO == nullptr) {
+    if (selectedTeam == nullptr || teamEditor == nullptr) {
         return;
     }
-    editGO->SetActive(true);
+    teamEditor->LoadTeam(*selectedTeam->team);
 }
 
 void TeamSelectManager::TeamEdited()

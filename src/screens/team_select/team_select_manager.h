@@ -15,6 +15,7 @@ class Text;
 namespace pennantry {
 
 class buttonPressed;
+class EditTeamManager;
 class GlobalSettings;
 class Pennantry;
 class SaveSystem;
@@ -44,7 +45,7 @@ public:
     // A club's button was tapped: it is chosen, or unchosen when it was.
     void teamWasSelected(TeamSelectButton* t);
     void TutorialPressed();
-    // Opens the team editor on the chosen club, when the game has one.
+    // Opens the team editor on the chosen club.
     void EditTeam();
     void TeamEdited();
     // Makes the league and opens the hub; on a fault stays here and says why.
@@ -60,8 +61,9 @@ public:
     buttonPressed* WVRButton = nullptr;
     engine::Node* EVR = nullptr;
     engine::Node* WVR = nullptr;
-    // The team editor; none until the game has one.
+    // The team editor's panel and manager.
     engine::Node* editGO = nullptr;
+    EditTeamManager* teamEditor = nullptr;
     Pennantry* pny = nullptr;
     // The save system of the game, taken for writing before the first save;
     // none where the league is saved otherwise (tests).

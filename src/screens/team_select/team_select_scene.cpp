@@ -20,6 +20,8 @@
 #include "screens/common/screen_style.h"
 #include "screens/common/tab_strip.h"
 #include "screens/common/team_badge.h"
+#include "screens/common/team_editor/edit_team_manager.h"
+#include "screens/common/team_editor/team_editor_panel.h"
 #include "screens/team_select/team_select_button.h"
 #include "screens/team_select/team_select_manager.h"
 
@@ -156,6 +158,9 @@ void BuildTeamSelectScene(engine::Scene& scene, GameSession& session)
     select->note->color = style::kMutedInk;
     select->continueButton = AddMainAction(canvas, "continueButton", "Continue", [select] { select->Continue(); });
     canvas.app().system<engine::UiSystem>().SetDefaultButton(select->continueButton);
+    // Over everything else; its Save renames the chosen club's button.
+    select->teamEditor = AddTeamEditor(canvas, pny, {false, [select](Team&) { select->TeamEdited(); }, nullptr});
+    select->editGO = select->teamEditor->panel;
     AddMenuMusic(scene, pny.settings);
 }
 

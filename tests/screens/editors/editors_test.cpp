@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editors_fixture.h"
+#include "support/screenshot.h"
 
 namespace pennantry::editors_test {
 namespace {
@@ -208,6 +209,20 @@ TEST_F(EditorsTest, FromTheHubToTheLineupASwapAndBackIsSaved)
     auto reloaded = Reloaded();
     EXPECT_EQ(Who(reloaded->league().userTeam->lineup[1].get()), fifth);
     EXPECT_EQ(Who(reloaded->league().userTeam->lineup[4].get()), second);
+}
+
+TEST_F(EditorsTest, ScreenshotsWithACardChosen)
+{
+    screen_test::Screenshot shot;
+    Open(scenes::kDefense);
+    driver.Click(editors::DefenseCardButton("LF"));
+    shot.Shoot(app, "defense_chosen.png");
+    EXPECT_GT(shot.Drawn({120, 170, 230, 104}), 200);
+    user().rotation.at(2)->isReplacement = true;
+    Open(scenes::kRotation);
+    driver.Click(editors::RotationCardButton(0));
+    shot.Shoot(app, "rotation_chosen.png");
+    EXPECT_GT(shot.Drawn({24, 136, 1232, 78}), 200);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "league/core/division.h"
 #include "league/core/league.h"
+#include "screens/common/team_editor/team_editor_panel.h"
 #include "team_select_fixture.h"
 
 namespace pennantry::team_select_test {
@@ -92,13 +93,35 @@ TEST_F(TeamSelect, SwitchingLeaguesLetsTheChosenClubGo)
     EXPECT_FALSE(Pressed(kWVRTab));
 }
 
-// The team editor comes with the roster screens; until then its button stays dimmed.
-TEST_F(TeamSelect, TheTeamEditorsButtonStaysDimmed)
+// The edit button opens the team editor on the chosen club; its Save renames
+// the club's button and writes nothing (the league's first save does).
+TEST_F(TeamSelect, TheEditButtonOpensTheTeamEditorOnTheChosenClub)
 {
     Open();
-    driver.Click(TeamButton("WVR", "EMB"));
-    EXPECT_TRUE(driver.Visible(kEdit));
-    EXPECT_FALSE(driver.Interactable(kEdit));
+    driver.Click(TeamButton("WVR", "DV"));
+    driver.Click(kEdit);
+    ASSERT_TRUE(driver.Visible(std::string("Canvas/") + team_editor::kPanel));
+    EXPECT_EQ(driver.ReadText(std::string("Canvas/") + team_editor::kLocation), "Dustvale");
+    ASSERT_TRUE(driver.TryReplaceText(std::string("Canvas/") + team_editor::kLocation, "Dune Harbor"));
+    ASSERT_TRUE(driver.TryReplaceText(std::string("Canvas/") + team_editor::kCode, "DNH"));
+    driver.Click(std::string("Canvas/") + team_editor::kSave);
+    EXPECT_FALSE(driver.Visible(std::string("Canvas/") + team_editor::kPanel));
+    const Team& dustvale = TeamOf("DV");
+    EXPECT_EQ(dustvale.location_code, "DNH");
+    EXPECT_TRUE(dustvale.customTeam);
+    EXPECT_EQ(driver.ReadText(TeamButton("WVR", "DV") + "/teamName"), "Dune Harbor");
+    EXPECT_EQ(driver.ReadText(kChosenName), "Dune Harbor");
+    EXPECT_TRUE(league.saves.calls.empty());
+}
+
+TEST_F(TeamSelect, EscapeClosesTheTeamEditorBeforeItLeavesTheScreen)
+{
+    Open();
+    driver.Click(TeamButton("WVR", "DV"));
+    driver.Click(kEdit);
+    driver.PressKey(engine::TestDriver::Key::Escape);
+    EXPECT_FALSE(driver.Visible(std::string("Canvas/") + team_editor::kPanel));
+    EXPECT_EQ(driver.SceneName(), scenes::kTeamSelect);
 }
 
 TEST_F(TeamSelect, EscapeGoesBackToLeagueSetup)

@@ -4,6 +4,8 @@
 
 #include "art/ui_sprites.h"
 #include "art/uniform_figure.h"
+#include "engine/scene/app.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "league/core/user_text.h"
 #include "screens/common/panels.h"
@@ -135,8 +137,10 @@ EditTeamManager* AddTeamEditor(engine::Node& canvas, Pennantry& pny, TeamEditorU
     modal.message->fontSize = style::kSmallSize;
     modal.message->color = style::kStop;
     modal.message->valign = engine::TextVAlign::Middle;
-    AddAction(panel, "Cancel", {kPanel.w - 352, 588, 156, 56}, "Cancel", [editor] { editor->CancelTeamEdit(); },
-              style::kPanel);
+    engine::Button* cancel = AddAction(panel, "Cancel", {kPanel.w - 352, 588, 156, 56}, "Cancel",
+                                       [editor] { editor->CancelTeamEdit(); }, style::kPanel);
+    // Escape closes the editor while it is open, before the screen's own Back.
+    canvas.app().system<engine::UiSystem>().AddCancelButton(cancel);
     if (use.inSeason) {
         AddAction(panel, "Save", {kPanel.w - 180, 588, 156, 56}, "Save", [editor] { editor->SaveTeamEditInSeason(); },
                   style::kGo);

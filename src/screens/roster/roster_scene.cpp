@@ -82,8 +82,7 @@ void AddBrowserRow(engine::Node& roster, DisplayRoster& grid, RosterSceneManager
     m.injuries = AddRowButton(*sub, "injuries", {700, 0, 180, 48}, "Injured list", [&m] { m.ToggleInjuredView(); });
     m.uniformButton =
         AddRowButton(*sub, "NextUniform", {892, 0, 180, 48}, "Next uniform", [&browser] { browser.NextUniform(); });
-    // The team editor opens from here once the app has it.
-    AddRowButton(*sub, "EditTeam", {1084, 0, 172, 48}, "Edit team", nullptr)->interactable = false;
+    AddRowButton(*sub, "EditTeam", {1084, 0, 172, 48}, "Edit team", [&m] { m.ShowTeamEditor(); });
 }
 
 void AddCardGrid(engine::Node& roster, DisplayRoster& grid, RosterSceneManager& m)

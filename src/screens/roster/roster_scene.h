@@ -63,7 +63,7 @@ inline constexpr const char* kTrainingCancel = "Canvas/training/trainingConfirma
 inline constexpr const char* kEditPanel = "Canvas/playerCard/EditCanvas/Edit";
 
 inline constexpr const char* kTradePanel = "Canvas/trade";
-inline constexpr const char* kEditTeamPanel = "Canvas/editTeamGO";
+inline constexpr const char* kEditTeamPanel = "Canvas/EditTeam";
 }  // namespace roster
 
 }  // namespace pennantry

@@ -17,6 +17,7 @@
 #include "league/views/player_card_view.h"
 #include "screens/common/cards/load_player_card.h"
 #include "screens/common/load_bytes.h"
+#include "screens/common/team_editor/edit_team_manager.h"
 #include "screens/roster/display_roster.h"
 #include "screens/roster/edit_player_manager.h"
 #include "screens/roster/team_view_manager.h"
@@ -325,7 +326,10 @@ void RosterSceneManager::ShowTrade()
 
 void RosterSceneManager::ShowTeamEditor()
 {
-    Show(editTeamGO, true);
+    if (teamEditor == nullptr || currentTeam == nullptr) {
+        return;
+    }
+    teamEditor->LoadTeam(*currentTeam);
     Show(rosterSub, false);
 }
 

@@ -17,6 +17,7 @@ namespace pennantry {
 
 class Bytes;
 class EditPlayerManager;
+class EditTeamManager;
 class GlobalSettings;
 class LoadBytes;
 class LoadPlayerCard;
@@ -78,6 +79,8 @@ public:
     LoadPlayerCard* pCard = nullptr;
     LoadBytes* bytesCounter = nullptr;
     EditPlayerManager* editor = nullptr;
+    // The team editor, opened on the team shown.
+    EditTeamManager* teamEditor = nullptr;
 
     engine::Node* roster = nullptr;
     engine::Node* rosterSub = nullptr;

@@ -11,9 +11,12 @@
 #include "screens/common/cards/load_player_card.h"
 #include "screens/common/panels.h"
 #include "screens/common/screen_style.h"
+#include "screens/common/team_editor/edit_team_manager.h"
+#include "screens/common/team_editor/team_editor_panel.h"
 #include "screens/roster/edit_player_manager.h"
 #include "screens/roster/edit_player_panel.h"
 #include "screens/roster/roster_scene_manager.h"
+#include "screens/roster/team_view_manager.h"
 
 namespace pennantry {
 namespace {
@@ -146,8 +149,10 @@ void AddTradeAndTeamEditPlaces(engine::Node& canvas, RosterSceneManager& m)
     AsCancel(AddActionButton(*trade.node, "Back", {kPanelArea.w - 240, kPanelArea.h - 72, 220, 54}, "Back",
                              [&m] { m.ResetView(); }, style::kMutedInk));
     m.trade = trade.node;
-    // The team editor's panel goes here.
-    m.editTeamGO = ui::AddGroup(canvas, "editTeamGO", kPanelArea);
+    // The team editor over the whole screen; a save shows the team's new name.
+    m.teamEditor = AddTeamEditor(canvas, *m.pny,
+                                 {true, [](Team&) { TeamViewManager::Instance->ShowTeam(); }, [&m] { m.ResetView(); }});
+    m.editTeamGO = m.teamEditor->panel;
 }
 
 }  // namespace pennantry

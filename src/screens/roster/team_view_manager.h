@@ -25,15 +25,14 @@ public:
     void DisplayNextTeam();
     void DisplayPreviousTeam();
     void NextUniform();
+    // The viewed team drawn again (after the team editor changed it).
+    void ShowTeam();
 
     int index = 0;
     Pennantry* pny = nullptr;
     engine::Text* teamname = nullptr;
     // The viewed team's code on its colour beside the name.
     TeamBadge* badge = nullptr;
-
-private:
-    void ShowTeam();
 };
 
 }  // namespace pennantry

@@ -20,7 +20,7 @@ TEST_F(RosterBrowse, OpensOnTheUserTeamWithItsRanks)
     EXPECT_EQ(driver.ReadText(roster::kOff), "OFF: " + RankText(RankIndex(pny.teamsSortedByOffense, &user())));
     EXPECT_EQ(driver.ReadText(roster::kPit), "PIT: " + RankText(RankIndex(pny.teamsSortedByPitching, &user())));
     EXPECT_FALSE(driver.Interactable(roster::kInjuries)) << "nobody is injured";
-    EXPECT_FALSE(driver.Interactable(roster::kEditTeam));
+    EXPECT_TRUE(driver.Interactable(roster::kEditTeam));
 }
 
 TEST_F(RosterBrowse, TheRanksAreTodaysEvenWhenTheOverallRatingsWereNeverWorkedOut)

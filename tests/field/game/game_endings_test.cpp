@@ -87,6 +87,15 @@ TEST_F(GameEndings, ATieGoesToTheDerbyAndTwoHomeRunsWinIt)
     EXPECT_EQ(g().balls, 0);
     UntilPitchable();
     EXPECT_EQ(Now() - thrown, 420);
+    // A run asked for past the last inning has no cell in the line score.
+    ASSERT_EQ(g().inning, 7);
+    g().AddRun();
+    EXPECT_EQ(league.pny.matchup.homeInnings.size(), 6u);
+    EXPECT_EQ(league.pny.matchup.awayInnings.size(), 6u);
+    for (const Inning& row : league.pny.matchup.awayInnings) {
+        EXPECT_EQ(row.runs, 0);
+    }
+    g().away_score = 0;
     g().AddDerbyHr();
     EXPECT_FALSE(g().gameOver());
     g().AddDerbyHr();

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/gfx/sprite_renderer.h"
 #include "field/game/game_manager.h"
+#include "field/game/game_scene.h"
 #include "field/game/game_scene_players.h"
 #include "field/harness/auto_player.h"
 #include "field/harness/headless_game.h"
@@ -77,6 +80,57 @@ TEST_F(OnTheField, TheCpuStarterTiresAtTheEighteenthAndTheThirtySixthPitch)
     EXPECT_EQ(ratings.gStam, 2);
     EXPECT_EQ(ratings.Sum(), 4 + 8 + 8 + 8 - 4);
     EXPECT_EQ(pitcherController::Instance->CurrentPitcher(), &starter);
+}
+
+// A real pitch at the strike area or far outside, not swung at: the tick
+// at which the catcher took it.
+int64_t TakeAPitch(HeadlessGame& game, bool strike)
+{
+    game.Force("pitch.location", {strike ? 0.0 : 99.0});
+    EXPECT_TRUE(game.Press(game_controls::kPitch));
+    EXPECT_TRUE(game.RunUntil([&game] { return game.game().state == GameState::PostPitch; }, 5));
+    return game.app().clock().ticks();
+}
+
+TEST_F(OnTheField, ARealPitchIsCalledAfterItsWaitAndThePitchButtonIsRefusedMeanwhile)
+{
+    game->Open();
+    for (const bool strike : {true, false}) {
+        const size_t from = game->log().entries().size();
+        const int64_t caught = TakeAPitch(*game, strike);
+        game->Frames(3);
+        EXPECT_TRUE(game->Press(game_controls::kPitch)) << "the button is there, the press is refused";
+        ASSERT_TRUE(game->RunUntil([this] { return game->game().PitchAllowed(); }, 5));
+        std::vector<std::string> seen;
+        for (size_t k = from; k < game->log().entries().size(); ++k) {
+            const EventLog::Entry& e = game->log().entries()[k];
+            if (e.kind == "state" || e.kind == "umpire") {
+                seen.push_back(std::to_string(e.tick - caught) + " " + e.what);
+            }
+        }
+        ASSERT_GE(seen.size(), 6u);
+        EXPECT_EQ(seen[0].substr(seen[0].find(' ') + 1), "MidPitch");
+        EXPECT_EQ(std::vector<std::string>(seen.begin() + 1, seen.end()),
+                  (std::vector<std::string>{"40 PrePitch", "90 " + std::string(strike ? "Strike" : "Ball"),
+                                            "90 PostPitch", "510 PrePitch", "510 EndPlay"}))
+            << game->log().Text(from);
+    }
+    EXPECT_EQ(game->game().strikes, 1);
+    EXPECT_EQ(game->game().balls, 1);
+}
+
+TEST_F(OnTheField, ThreeRealStrikesAreAStrikeout)
+{
+    game->Open();
+    Player* first = game->game().CurrentBatter();
+    for (int k = 0; k < 3; ++k) {
+        TakeAPitch(*game, true);
+        ASSERT_TRUE(game->RunUntil([this] { return game->game().PitchAllowed(); }, 5));
+    }
+    EXPECT_EQ(game->game().outs, 1);
+    EXPECT_NE(game->game().CurrentBatter(), first);
+    EXPECT_EQ(league.pny.matchup.GetPlayerGameStats(first)->K, 1);
+    EXPECT_EQ(game->log().Count("umpire", "Strikeout"), 1);
 }
 
 }  // namespace

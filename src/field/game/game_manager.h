@@ -106,7 +106,7 @@ public:
     // The overlay's continue control: only in the Homerun state, where it
     // scores every runner left and ends the play.
     void UserContinuePlay();
-    // The debug build's reset control: requests EndPlay.
+    // The reset control, which only a debug build's scene has: requests EndPlay.
     void ResetGame();
 
     /* QUERIES */

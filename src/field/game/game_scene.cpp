@@ -38,6 +38,16 @@ engine::Node* BuildBattingControls(engine::Node& canvas)
                   [] { PressPitch(); }, nullptr, style::kAction);
     ui::AddButton(*group, "Swing", {1280 - 220 - style::kMargin, 720 - 96 - style::kMargin, 220, 96}, "Swing",
                   [] { PressSwing(); }, nullptr, style::kGo);
+#ifndef NDEBUG
+    // A stuck play ends at once; only a debug build has the control.
+    ui::AddButton(*group, "Reset", {1280 - 140 - style::kMargin, style::kMargin, 140, 56}, "Reset",
+                  [] {
+                      if (GameManager::Instance) {
+                          GameManager::Instance->ResetGame();
+                      }
+                  },
+                  nullptr, style::kStop);
+#endif
     return group;
 }
 

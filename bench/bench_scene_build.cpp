@@ -22,6 +22,7 @@
 #include "league/save/save_service.h"
 #include "screens/common/menu_song_manager.h"
 #include "screens/frontoffice/front_office_scene_manager.h"
+#include "screens/free_agent/free_agent_scene_manager.h"
 #include "screens/roster/team_view_manager.h"
 
 namespace {
@@ -144,5 +145,25 @@ void BM_FrontOfficePriceTap(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FrontOfficePriceTap)->Name("FrontOffice/PriceTap")->Unit(benchmark::kMillisecond);
+
+// Free agency's next page: 15 cards drawn and locked or not, the frame laid
+// out. The pool's portraits are drawn once before.
+void BM_FreeAgentNextPage(benchmark::State& state)
+{
+    Game game;
+    game.app.LoadSceneNow(pennantry::scenes::kFreeAgent);
+    game.app.RunFrame();
+    auto& screen = *pennantry::FreeAgentSceneManager::Instance;
+    for (int i = 0; i < 3; ++i) {
+        screen.LoadNextPage();
+        game.app.RunFrame();
+    }
+    for (auto _ : state) {
+        screen.currentPage = 0;
+        screen.LoadNextPage();
+        game.app.RunFrame();
+    }
+}
+BENCHMARK(BM_FreeAgentNextPage)->Name("free_agent/NextPage")->Unit(benchmark::kMillisecond);
 
 }  // namespace

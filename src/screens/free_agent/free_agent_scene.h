@@ -41,7 +41,7 @@ inline constexpr const char* kChooser = "Canvas/Roster";
 inline constexpr const char* kCutPrompt = "Canvas/Roster/prompt";
 inline std::string kCutCard(int k) { return "Canvas/Roster/Chooser/Card" + std::to_string(k) + "/player card Button"; }
 inline constexpr const char* kCutContinue = "Canvas/Roster/Chooser/Continue";
-inline constexpr const char* kChooserBack = "Canvas/Roster/Back";
+inline constexpr const char* kChooserBack = "Canvas/Roster/Chooser/Back";
 
 inline constexpr const char* kCheque = "Canvas/CheckPanel";
 inline constexpr const char* kChequeName = "Canvas/CheckPanel/Cheque/name";

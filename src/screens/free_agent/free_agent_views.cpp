@@ -102,12 +102,13 @@ void AddFreeAgentCard(engine::Node& canvas, FreeAgentSceneManager& m)
 
 void AddCutChooser(engine::Node& canvas, Pennantry& pny, FreeAgentSceneManager& m)
 {
+    constexpr engine::Rect kChooser{140, 192, 1000, 340};
     engine::Node* group = ui::AddGroup(canvas, "Roster", kFull);
     m.Roster = group;
     m.cutPrompt = ui::AddText(*group, "prompt", {140, 120, 1000, 64}, "", style::kBodySize);
     m.cutPrompt->bold = true;
     m.PlayersElligibleToCut = AddRosterCutChooser(
-        *group, "Chooser", {140, 192, 1000, 340}, pny, [&m](int k) { m.SetPlayerToCut(k); },
+        *group, "Chooser", kChooser, pny, [&m](int k) { m.SetPlayerToCut(k); },
         [&m] { m.ShowCheckPanel(); });
     // Built shown so that the cards wake with the scene; the group is put away with the other panels.
     engine::Node& chooser = m.PlayersElligibleToCut->node();
@@ -115,9 +116,10 @@ void AddCutChooser(engine::Node& canvas, Pennantry& pny, FreeAgentSceneManager& 
     for (engine::Node* card : m.PlayersElligibleToCut->Cards) {
         card->SetActive(true);
     }
+    // Back sits in the chooser's own row, across from its Continue.
+    AddBackToList(chooser, {16, kChooser.h - 72, 220, 56}, m);
     AddCaption(*group, "hint", {140, 544, 1000, 28},
                "The player you release joins the free agents. The new player takes his place.");
-    AddBackToList(*group, {140, 590, 220, 56}, m);
 }
 
 void AddCheque(engine::Node& canvas, Pennantry& pny, FreeAgentSceneManager& m)

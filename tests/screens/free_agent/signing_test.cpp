@@ -113,6 +113,18 @@ TEST_F(FreeAgentSigning, BackFromEveryPanelReturnsToTheListAtItsPageWithNothingC
     EXPECT_EQ(pny.GetSaveString(), before);
 }
 
+TEST_F(FreeAgentSigning, EscapeStepsBackOnePanelAndThenLeavesForTheHub)
+{
+    Rich();
+    OpenDetail(0);
+    driver.Click(free_agent::kSign);
+    driver.PressKey(engine::TestDriver::Key::Escape);
+    EXPECT_TRUE(driver.Visible(free_agent::kList));
+    EXPECT_FALSE(driver.Visible(free_agent::kChooser));
+    driver.PressKey(engine::TestDriver::Key::Escape);
+    EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
+}
+
 TEST_F(FreeAgentSigning, ASaveThatFailsSaysSoAndStaysOnTheScreen)
 {
     Rich();

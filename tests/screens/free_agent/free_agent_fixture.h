@@ -15,10 +15,14 @@ namespace pennantry::free_agent_test {
 // stand-ins for the roster and the hub it leads to.
 class FreeAgentTest : public screen_test::ScreenTest {
 protected:
-    FreeAgentTest()
+    // Without `withRoster` the app has no roster scene yet.
+    explicit FreeAgentTest(bool withRoster = true)
     {
         Register(scenes::kFreeAgent, BuildFreeAgentScene);
-        RegisterStandIns({scenes::kRoster, scenes::kFranchiseHome});
+        RegisterStandIns({scenes::kFranchiseHome});
+        if (withRoster) {
+            RegisterStandIns({scenes::kRoster});
+        }
     }
 
     Team& user() { return *pny.userTeam; }

@@ -144,5 +144,23 @@ TEST_F(FreeAgentSigning, ASaveThatFailsSaysSoAndStaysOnTheScreen)
     EXPECT_NE(driver.ReadText(free_agent::kNote).find("could not be saved"), std::string::npos);
 }
 
+class FreeAgentWithoutRoster : public free_agent_test::FreeAgentTest {
+protected:
+    FreeAgentWithoutRoster() : FreeAgentTest(false) {}
+};
+
+TEST_F(FreeAgentWithoutRoster, ASigningLeadsToTheHubWhileTheAppHasNoRoster)
+{
+    Rich();
+    const Player* signing = pool()[0].get();
+    OpenDetail(0);
+    driver.Click(free_agent::kSign);
+    driver.Click(free_agent::kCutCard(0));
+    driver.Click(free_agent::kCutContinue);
+    driver.Click(free_agent::kConfirm);
+    EXPECT_EQ(driver.SceneName(), scenes::kFranchiseHome);
+    EXPECT_TRUE(Contains(user().players, signing));
+}
+
 }  // namespace
 }  // namespace pennantry

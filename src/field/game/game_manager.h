@@ -96,8 +96,8 @@ public:
     void FoulBallLanded();
 
     /* THE PLATE */
-    // Contact: the batted ball starts here. Until the ball in play is on the
-    // field the play ends through the machine's own end of play.
+    // Contact: the ball's SetBallTrajectory launches the batted ball; a scene
+    // without a ball ends the play at once.
     void ContactMade(int hitTrajectory, int hitOnFrame);
 
     /* PANELS AND CONTROLS */
@@ -156,6 +156,7 @@ public:
     StrikeZoneRole* strikeZone = nullptr;
     BatterRole* batter = nullptr;
     RunnerRole* runners = nullptr;
+    BallRole* ball = nullptr;
     SimulationPanel* simPanel = nullptr;
     // The model that plays the simulated halves (the session's simulator).
     SimulateGame* simModel = nullptr;

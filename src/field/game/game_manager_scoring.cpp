@@ -112,11 +112,15 @@ void GameManager::ContactMade(int hitTrajectory, int hitOnFrame)
         return;
     }
     RaiseCue(CueKind::Ball, "Contact " + std::to_string(hitTrajectory) + " " + std::to_string(hitOnFrame));
+    // The batted ball requests InPlay and ends the play from the field.
+    if (ball != nullptr) {
+        ball->SetBallTrajectory(hitTrajectory, hitOnFrame);
+        return;
+    }
+    // A scene without the ball: the play ends at once through the machine's
+    // own end of play: in the derby the ball comes down in the park (a derby
+    // out), else the at-bat closes and the next batter comes up.
     UpdateGameState(GameState::InPlay);
-    // HERE THE BATTED BALL STARTS (SetBallTrajectory). Until the ball in play
-    // is on the field the play ends at once through the machine's own end of
-    // play: in the derby the ball comes down in the park (a derby out), else
-    // the at-bat closes with nobody on and the next batter comes up.
     if (homerunderby) {
         DerbyOut();
     }

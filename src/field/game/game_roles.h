@@ -70,4 +70,12 @@ public:
     virtual void HandleHomerunSkip() = 0;
 };
 
+// The ball (BallController): contact launches the batted ball, which
+// starts InPlay and ends the play through the machine.
+class BallRole {
+public:
+    virtual ~BallRole() = default;
+    virtual void SetBallTrajectory(int trajectory, int frameHit) = 0;
+};
+
 }  // namespace pennantry

@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "field/ball/ball_builder.h"
+#include "field/ball/ball_controller.h"
 #include "field/game/game_manager.h"
 #include "field/game/game_scene_players.h"
 #include "field/game/walk_runners.h"
@@ -102,6 +104,7 @@ void BuildGameScene(engine::Scene& scene, GameSession& session, int parkNumber)
     field->AddComponent<BallparkView>(park, kParkPixelsPerUnit);
     const BallparkTriggers triggers = BuildBallparkTriggers(*field, park);
     AddGamePlayers(*field, park, triggers, *game);
+    game->ball = BuildBall(*field, park, triggers);
 
     game->runners = scene.Add("Runners")->AddComponent<WalkRunners>();
     auto* panel = scene.Add("SimulateGame")->AddComponent<SimulationPanel>(pny, session.simulator());

@@ -145,7 +145,9 @@ PlateActors BuildPlate(Node& field, const Ballpark& park, const BallparkTriggers
                        PennantrySettings* settings)
 {
     PlateActors out;
-    Draw(*t.shadow, art::BallShadowSprite(), kShadowOrder);
+    // The shadow's sprite on its own node, so that it can grow with the
+    // ball's height while the shadow's trigger keeps its size.
+    Draw(*t.shadow->AddChild("ShadowImage"), art::BallShadowSprite(), kShadowOrder);
     Draw(*t.ball, art::BallSprite(), kBallOrder);
     BuildPitcher(field, park, t, out, matchup, settings);
     out.strikeZone = t.strikeZone->AddComponent<StrikeZone>();

@@ -94,6 +94,7 @@ TEST_F(RealPitchTest, ASwingPressedAsThePitchArrivesMeetsItAndTheAtBatEndsThroug
 {
     Force({0, -4.08f}, 0);
     harness.Force("swing.kind", {500});
+    harness.Force("ball.direction", {55});
     Player* first = BatterController::Instance->player;
     ASSERT_TRUE(harness.Press(game_controls::kPitch));
     const pitchTraverseTrajectory& flight = *pitchTraverseTrajectory::Instance;
@@ -107,13 +108,15 @@ TEST_F(RealPitchTest, ASwingPressedAsThePitchArrivesMeetsItAndTheAtBatEndsThroug
     const int64_t contact = harness.log().entries()[static_cast<size_t>(at)].tick;
     const std::string kind = std::to_string(b.hitTrajectory) + " " + std::to_string(b.hitOnFrame);
     const std::string timing = b.GetHitTiming();
-    ASSERT_TRUE(harness.RunUntil([this] { return harness.game().PitchAllowed(); }, 3));
+    ASSERT_TRUE(harness.RunUntil([this] { return harness.game().PitchAllowed(); }, 30));
     EXPECT_EQ(harness.log().Count("ball", "Contact " + kind), 1);
     EXPECT_GE(harness.log().Find("text", timing, from), 0);
-    EXPECT_EQ(Since(from, contact), (std::vector<std::string>{"0 state InPlay", "420 state PrePitch",
-                                                              "420 state NewAtBat", "420 state EndAtBat",
-                                                              "420 state EndPlay"}))
-        << harness.log().Text(from);
+    // The batted ball flies to centre field; the at-bat ends once it lies still.
+    const std::vector<std::string> states = Since(from, contact);
+    ASSERT_GE(states.size(), 5u) << harness.log().Text(from);
+    EXPECT_EQ(states.front(), "0 state InPlay");
+    EXPECT_NE(states.back().find("state EndPlay"), std::string::npos) << harness.log().Text(from);
+    EXPECT_GE(harness.log().Find("state", "EndAtBat", from), 0) << harness.log().Text(from);
     EXPECT_NE(BatterController::Instance->player, first);
     EXPECT_FALSE(BatterController::Instance->ballHit);
 }

@@ -1,0 +1,238 @@
+// Batted balls on the headless harness, launched with forced draws: a
+// flight that lands where it was predicted, the shadow's look, a home run
+// with its distance, a foul, a wall, the poles and a ground-rule double.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "field/ball/ball_controller.h"
+#include "field/ball/ball_launch.h"
+#include "field/ball/homerun_distance.h"
+#include "field/game/game_manager.h"
+#include "field/harness/headless_game.h"
+#include "field/park/ballpark.h"
+#include "field/park/ballpark_loader.h"
+#include "flow/game_session.h"
+#include "league/core/pennantry.h"
+
+namespace pennantry {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kGravity = 8.2f;
+
+// The forced direction draw (an integer in radians, 45 to 154) whose flight
+// comes nearest to `degrees` from the centre line.
+int DirectionToward(float degrees)
+{
+    int best = 45;
+    float bestGap = 1e9f;
+    for (int n = 45; n <= 154; ++n) {
+        const float a = static_cast<float>(n);
+        const float d = std::atan2(std::cos(a), std::fabs(std::sin(a))) * 180.0f / 3.14159265f;
+        if (std::fabs(d - degrees) < bestGap) {
+            bestGap = std::fabs(d - degrees);
+            best = n;
+        }
+    }
+    return best;
+}
+
+// The unit ground direction of an airborne ball launched with `direction`.
+Vec2 Heading(int direction)
+{
+    const float a = static_cast<float>(direction);
+    return Vec2{std::cos(a), std::fabs(std::sin(a))}.Normalized();
+}
+
+class BallFlight : public ::testing::Test {
+protected:
+    explicit BallFlight(int park = 1) : park_(park), game(Setup(park)) { game.Open(); }
+
+    static PlayedGameSetup Setup(int park)
+    {
+        PlayedGameSetup s;
+        s.seed = 9;
+        s.park = park;
+        s.userHome = false;
+        return s;
+    }
+
+    GameManager& g() { return game.game(); }
+    BallController& ball() { return *BallController::Instance; }
+    const Ballpark& park() const { return GetBallpark(park_); }
+
+    // Contact at `from` (the shadow on the ground, the ball at its height).
+    void Launch(int kind, int direction, float angle, float speed, Vec2 from, float height = 0)
+    {
+        ASSERT_TRUE(game.RunUntil([this] { return g().PitchAllowed(); }, 30));
+        from_ = game.log().entries().size();
+        game.Force("ball.direction", {static_cast<double>(direction)});
+        game.Force("ball.launchAngle", {angle});
+        game.Force("ball.exitSpeed", {speed});
+        g().UpdateGameState(GameState::MidPitch);
+        ball().ballParent->SetActive(true);
+        ball().shadow->SetWorldPosition(from);
+        ball().ball->SetWorldPosition(from + Vec2{0, height});
+        g().ContactMade(kind, 0);
+    }
+    // A launch that lands at `target`, as the launch predicts it.
+    void LaunchLandingAt(int kind, int direction, float angle, float speed, Vec2 target)
+    {
+        const pennantry::Launch l = LaunchVelocity(speed, angle, static_cast<float>(direction), kGravity);
+        Launch(kind, direction, angle, speed, target - l.landingOffset);
+    }
+    bool PlayEnds() { return game.RunUntil([this] { return g().PitchAllowed(); }, 30); }
+    int Since(std::string_view kind, std::string_view what)
+    {
+        int n = 0;
+        const auto& e = game.log().entries();
+        for (size_t k = from_; k < e.size(); ++k) {
+            n += e[k].kind == kind && e[k].what == what ? 1 : 0;
+        }
+        return n;
+    }
+    std::string Log() { return game.log().Text(from_); }
+
+    int park_;
+    HeadlessGame game;
+    size_t from_ = 0;
+};
+
+TEST_F(BallFlight, AFlyBallLandsWherePredictedWithItsShadowGrowingOnTheWay)
+{
+    const int centre = DirectionToward(0);
+    Launch(kFlyBall, centre, 9.0f, 8.0f, park().homePlate);
+    const Vec2 predicted = ball().landingPosition;
+    EXPECT_GT(predicted.y, park().homePlate.y + 4);
+    float highest = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            highest = std::max(highest, ball().Height());
+            return ball().state == BallState::OnGround;
+        },
+        5));
+    EXPECT_LT(engine::Distance(ball().shadow->WorldPosition(), predicted), 0.3f);
+    EXPECT_GT(highest, 1.5f);
+    EXPECT_EQ(game.log().Count("state", "Homerun"), 0);
+    ASSERT_TRUE(PlayEnds()) << Log();
+    // No fielder yet: the batter reaches first, a single.
+    EXPECT_EQ(Since("ball", "AtRest"), 1);
+    EXPECT_EQ(Since("record", "AddBasehit 1"), 1) << Log();
+    EXPECT_LE(Since("sound", "PlayAudioBallBounce"), 4);
+}
+
+TEST_F(BallFlight, TheShadowGrowsAndFadesWithTheHeightAndTheBallIsCatchableOnlyLow)
+{
+    Launch(kFlyBall, DirectionToward(0), 9.2f, 9.0f, park().homePlate);
+    game.Frames(1);
+    EXPECT_TRUE(ball().isCatchable);  // just off the bat
+    ASSERT_TRUE(game.RunUntil([&] { return ball().Height() >= 2; }, 3));
+    const float h = ball().Height();
+    EXPECT_FALSE(ball().isCatchable);
+    EXPECT_NEAR(ball().shadow_img->scale.x, 1 + 0.5f * h, 1e-4);
+    EXPECT_NEAR(ball().shadow_img_rend->color.a, 1 - 0.2f * (1 + 0.5f * h), 1e-4);
+    // The sprite is drawn raised by the height above its shadow.
+    EXPECT_NEAR(ball().ball->WorldPosition().y - ball().shadow->WorldPosition().y, h, 1e-4);
+    ASSERT_TRUE(game.RunUntil([&] { return ball().state == BallState::OnGround; }, 5));
+    EXPECT_TRUE(ball().isCatchable);
+}
+
+TEST_F(BallFlight, AHomeRunOverTheLineScoresAndShowsItsDistance)
+{
+    Launch(kFlyBall, DirectionToward(0), 8.7f, 10.5f, park().homePlate);
+    ASSERT_TRUE(game.RunUntil([this] { return g().state == GameState::Homerun; }, 5)) << Log();
+    const Vec2 landing = ball().landingPosition;
+    const FenceMark* cf = park().Markers()[2];
+    const int expected = static_cast<int>(engine::Distance(landing, park().homePlate) * cf->feet /
+                                          engine::Distance(cf->point, park().homePlate));
+    EXPECT_EQ(HomerunDistance::Instance->projectedDist, expected);
+    EXPECT_GT(expected, static_cast<int>(cf->feet));
+    ASSERT_TRUE(PlayEnds()) << Log();
+    EXPECT_EQ(Since("record", "AddBasehit 4"), 1) << Log();
+    EXPECT_EQ(Since("record", "AddRun top"), 1) << Log();
+    EXPECT_EQ(Since("sound", "PlayAudioHomer"), 1);
+    EXPECT_EQ(g().away_score, 1);
+}
+
+TEST_F(BallFlight, AFoulKeepsTwoStrikesAndEndsTheAtBatHalfASecondAfterItLands)
+{
+    g().strikes = 2;
+    Player* batter = g().CurrentBatter();
+    Launch(kFlyBall, DirectionToward(-60), 9.0f, 8.0f, park().homePlate);
+    ASSERT_TRUE(game.RunUntil([this] { return g().state == GameState::Foul; }, 5)) << Log();
+    ASSERT_TRUE(PlayEnds()) << Log();
+    EXPECT_EQ(g().strikes, 2);
+    EXPECT_EQ(g().CurrentBatter(), batter);
+    EXPECT_EQ(Since("state", "EndPlay"), 1) << Log();
+    EXPECT_EQ(Since("umpire", "Foul"), 1);
+    // Landed, then 0.5 s, then the end of play's own 0.7 s.
+    const auto& e = game.log().entries();
+    const int landed = game.log().Find("ball", "OnGround", from_);
+    const int ended = game.log().Find("state", "EndPlay", from_);
+    ASSERT_GE(landed, 0);
+    ASSERT_GE(ended, 0);
+    EXPECT_EQ(e[static_cast<size_t>(ended)].tick - e[static_cast<size_t>(landed)].tick, 720) << Log();
+}
+
+TEST_F(BallFlight, ALowLineDriveReboundsOffEveryWall)
+{
+    for (float degrees = -40; degrees <= 40; degrees += 10) {
+        const int direction = DirectionToward(degrees);
+        const Vec2 heading = Heading(direction);
+        const float a = park().AngleOf(park().homePlate + heading);
+        const Vec2 fence = park().homePlate + heading * (park().FenceFeetAt(a) / kFeetPerUnit);
+        Launch(kLineDrive, direction, 8.2f, 10.5f, fence - heading * 1.0f);
+        ASSERT_TRUE(PlayEnds()) << degrees << "\n" << Log();
+        EXPECT_GE(Since("sound", "PlayAudioBallHitWall"), 1) << degrees << "\n" << Log();
+        EXPECT_EQ(Since("state", "Homerun"), 0) << degrees << "\n" << Log();
+        EXPECT_EQ(Since("overlay", "AutomaticDouble"), 0) << degrees << "\n" << Log();
+        const Vec2 rest = ball().shadow->WorldPosition();
+        EXPECT_LT(engine::Distance(rest, park().homePlate), park().FenceFeetAt(park().AngleOf(rest)) / kFeetPerUnit)
+            << degrees;
+    }
+}
+
+TEST_F(BallFlight, AFlyBallOffAPoleIsAHomeRunAndCountsForTheMilestone)
+{
+    const int before = game.session().league().achievements.foulPoleHomer;
+    const Vec2 pole = park().poles[0].Center();
+    const int direction = DirectionToward(-60);
+    Launch(kLineDrive, direction, 8.5f, 9.0f, pole - Heading(direction) * 1.5f, 0.5f);
+    ASSERT_TRUE(PlayEnds()) << Log();
+    EXPECT_EQ(Since("sound", "PlayMetalPipe"), 1) << Log();
+    EXPECT_EQ(Since("record", "AddBasehit 4"), 1) << Log();
+    EXPECT_EQ(Since("state", "Foul"), 0) << Log();
+    EXPECT_EQ(game.session().league().achievements.foulPoleHomer, before + 1);
+}
+
+TEST_F(BallFlight, AGroundBallOffAPoleIsAGroundRuleDouble)
+{
+    const Vec2 pole = park().poles[1].Center();
+    const int direction = DirectionToward(60);
+    Launch(kGrounder, direction, 6.9f, 9.0f, pole - Heading(direction) * 1.5f);
+    ASSERT_TRUE(PlayEnds()) << Log();
+    EXPECT_EQ(Since("sound", "PlayMetalPipe"), 1) << Log();
+    EXPECT_EQ(Since("overlay", "AutomaticDouble"), 1) << Log();
+    EXPECT_EQ(Since("state", "Homerun"), 0) << Log();
+}
+
+TEST_F(BallFlight, AFlyBallBouncingOverTheWallIsAGroundRuleDouble)
+{
+    const int direction = DirectionToward(0);
+    const Vec2 heading = Heading(direction);
+    const Vec2 fence = park().homePlate + heading * (park().FenceFeetAt(park().AngleOf(park().homePlate + heading)) / kFeetPerUnit);
+    LaunchLandingAt(kFlyBall, direction, 8.9f, 10.0f, fence - heading * 1.2f);
+    ASSERT_TRUE(PlayEnds()) << Log();
+    EXPECT_EQ(Since("state", "Homerun"), 0) << Log();
+    EXPECT_EQ(Since("overlay", "AutomaticDouble"), 1) << Log();
+    EXPECT_EQ(Since("sound", "PlayAudioDouble"), 1) << Log();
+}
+
+}  // namespace
+}  // namespace pennantry

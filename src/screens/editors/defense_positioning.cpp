@@ -28,7 +28,7 @@ void DefensePositioning::LoadCards()
         c.selected = false;
         DrawEditorCard(c.card, EditorCardKind::Fielder, c.p, team);
         const bool replacement = c.p != nullptr && c.p->isReplacement;
-        SetOverlay(c.card, replacement ? card_overlay::kReplacement : card_overlay::kClear);
+        SetOverlay(c.card, replacement ? card_colors::kReplacement : card_colors::kClear);
         // The catcher has nobody to swap with, so his tile is shown but never chosen.
         c.card.button->interactable =
             c.p != nullptr && !replacement && c.p->position != "C" && !EditsLocked(*pny);
@@ -44,7 +44,7 @@ void DefensePositioning::SetChoosable(FieldingCard& c, bool choosable)
         return;
     }
     c.card.button->interactable = choosable;
-    SetOverlay(c.card, choosable ? card_overlay::kClear : card_overlay::kLocked);
+    SetOverlay(c.card, choosable ? card_colors::kClear : card_colors::kLocked);
 }
 
 void DefensePositioning::DefenderSelected(size_t tile)
@@ -72,7 +72,7 @@ void DefensePositioning::DefenderSelected(size_t tile)
                 SetChoosable(c, CanSwapFieldingPositions(*d.p, *c.p));
             }
         }
-        SetOverlay(d.card, card_overlay::kChosenLineup);
+        SetOverlay(d.card, card_colors::kChosenCard);
         return;
     }
     selected2 = &d;

@@ -13,8 +13,6 @@ namespace pennantry {
 namespace {
 namespace ui = engine::ui;
 
-constexpr engine::Color32 kPitcherBackground{133, 94, 82, 255};
-constexpr engine::Color32 kHitterBackground{85, 95, 105, 255};
 constexpr engine::Color kCardInk{1, 1, 1, 1};
 constexpr engine::Color kBarBack{0.16f, 0.17f, 0.2f, 1};
 constexpr engine::Color kBarFill{0.62f, 0.84f, 0.96f, 1};
@@ -85,7 +83,7 @@ EditorCard AddEditorCard(engine::Node& parent, std::string name, engine::Rect re
                          std::function<void()> onTap)
 {
     EditorCard card;
-    card.background = ui::AddImage(parent, std::move(name), rect, engine::Color::From(kHitterBackground));
+    card.background = ui::AddImage(parent, std::move(name), rect, engine::Color::From(card_colors::kHitter));
     card.node = &card.background->node();
     if (kind == EditorCardKind::Fielder) {
         LayOutTile(card, rect);
@@ -94,14 +92,14 @@ EditorCard AddEditorCard(engine::Node& parent, std::string name, engine::Rect re
     }
     card.button = ui::AddButton(*card.node, "player card Button", {0, 0, rect.w, rect.h}, "", std::move(onTap));
     card.overlay = card.button->node().GetComponent<engine::Image>();
-    SetOverlay(card, card_overlay::kClear);
+    SetOverlay(card, card_colors::kClear);
     return card;
 }
 
 void DrawEditorCard(EditorCard& card, EditorCardKind kind, Player* p, Team& team)
 {
     const bool pitcher = p != nullptr && p->IsPitcher();
-    card.background->color = engine::Color::From(pitcher ? kPitcherBackground : kHitterBackground);
+    card.background->color = engine::Color::From(pitcher ? card_colors::kPitcher : card_colors::kHitter);
     card.teamStripe->color = engine::Color::From(team.editPrimary);
     card.name->text = p != nullptr ? p->lname : "—";
     card.position->text = p != nullptr ? p->position : "";

@@ -5,6 +5,7 @@
 
 #include "engine/core/color.h"
 #include "engine/gfx/rect.h"
+#include "screens/common/cards/card_layout.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class Team;
 // with the card layout's child names: "Background", "PlayerDisplay", "Name",
 // "Position", "Rating", the bars under "Frame" and the tap target
 // "player card Button", whose image is the card's overlay (it lies over the
-// whole card, so it is the last child).
+// whole card, so it is the last child); its colours are card_colors'.
 enum class EditorCardKind {
     // A batting-order row: portrait, bars "hit_bar", "pwr_bar", "spd_bar", "def_bar".
     Hitter,
@@ -45,15 +46,6 @@ struct EditorCard {
     engine::Button* button = nullptr;
     engine::Image* overlay = nullptr;
 };
-
-// Overlay colours of the card layout (RGBA bytes).
-namespace card_overlay {
-inline constexpr engine::Color32 kClear{87, 87, 87, 0};
-inline constexpr engine::Color32 kChosenLineup{87, 87, 87, 125};
-inline constexpr engine::Color32 kChosenPitcher{86, 86, 86, 150};
-inline constexpr engine::Color32 kReplacement{195, 48, 23, 150};
-inline constexpr engine::Color32 kLocked{140, 0, 0, 160};
-}  // namespace card_overlay
 
 // A card `name` at `rect` under `parent`; a tap calls `onTap`.
 EditorCard AddEditorCard(engine::Node& parent, std::string name, engine::Rect rect, EditorCardKind kind,

@@ -35,7 +35,7 @@ void LineupManager::updateButtonSpritesWhenSelected(engine::Image* buttonImg)
     for (size_t i = 0; i < Cards.size(); ++i) {
         if (Cards[i].overlay == buttonImg) {
             selectedIndexes.push_back(static_cast<int>(i));
-            SetOverlay(Cards[i], card_overlay::kChosenLineup);
+            SetOverlay(Cards[i], card_colors::kChosenCard);
         }
     }
     if (selectedIndexes.size() < 2) {
@@ -52,7 +52,7 @@ void LineupManager::updateButtonSpritesWhenSelected(engine::Image* buttonImg)
 void LineupManager::resetAllButtons()
 {
     for (EditorCard& card : Cards) {
-        SetOverlay(card, card_overlay::kClear);
+        SetOverlay(card, card_colors::kClear);
     }
 }
 

@@ -27,7 +27,7 @@ void LoadRotationFrames::LoadFrames()
         c.selected = false;
         DrawEditorCard(c.card, EditorCardKind::Pitcher, c.p, team);
         const bool replacement = c.p != nullptr && c.p->isReplacement;
-        SetOverlay(c.card, replacement ? card_overlay::kReplacement : card_overlay::kClear);
+        SetOverlay(c.card, replacement ? card_colors::kReplacement : card_colors::kClear);
         c.card.button->interactable = c.p != nullptr && !replacement && !locked;
     }
     selected1 = nullptr;
@@ -38,7 +38,7 @@ void LoadRotationFrames::LoadFrames()
 void LoadRotationFrames::Mark(RotationCard& c, bool chosen)
 {
     c.selected = chosen;
-    SetOverlay(c.card, chosen ? card_overlay::kChosenPitcher : card_overlay::kClear);
+    SetOverlay(c.card, chosen ? card_colors::kChosenPitcher : card_colors::kClear);
 }
 
 void LoadRotationFrames::CardSelected(size_t card)

@@ -21,6 +21,7 @@
 #include "screens/roster/display_roster.h"
 #include "screens/roster/edit_player_manager.h"
 #include "screens/roster/team_view_manager.h"
+#include "screens/roster/trade_manager.h"
 
 namespace pennantry {
 
@@ -320,8 +321,17 @@ void RosterSceneManager::EditorClosed(bool saved)
 
 void RosterSceneManager::ShowTrade()
 {
-    Show(playerCard, false);
-    Show(trade, true);
+    if (currentTeam == nullptr || currentTeam == pny->userTeam || selectedPlayer == nullptr || readOnly_) {
+        return;
+    }
+    for (const PlayerPtr& p : currentTeam->players) {
+        if (p.get() == selectedPlayer) {
+            Show(playerCard, false);
+            Show(trade, true);
+            tradeManager->SetPlayerToTradeFor(*currentTeam, p);
+            return;
+        }
+    }
 }
 
 void RosterSceneManager::ShowTeamEditor()

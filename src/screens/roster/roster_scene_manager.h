@@ -24,6 +24,7 @@ class LoadPlayerCard;
 class Pennantry;
 class Player;
 class Team;
+class TradeManager;
 
 // The roster screen's controller: the grid and the panels over it (the player
 // card, the re-signing prompt, the training card and its prompt, the trade
@@ -81,6 +82,7 @@ public:
     EditPlayerManager* editor = nullptr;
     // The team editor, opened on the team shown.
     EditTeamManager* teamEditor = nullptr;
+    TradeManager* tradeManager = nullptr;
 
     engine::Node* roster = nullptr;
     engine::Node* rosterSub = nullptr;

@@ -17,6 +17,7 @@
 #include "screens/roster/edit_player_panel.h"
 #include "screens/roster/roster_scene_manager.h"
 #include "screens/roster/team_view_manager.h"
+#include "screens/roster/trade_panel.h"
 
 namespace pennantry {
 namespace {
@@ -24,23 +25,6 @@ namespace ui = engine::ui;
 
 constexpr engine::Rect kPanelArea{24, 84, 1232, 620};
 constexpr engine::Color kWhite{1, 1, 1, 1};
-
-// A panel's back or cancel, which Escape presses too while it is the topmost one.
-engine::Button* AsCancel(engine::Button* b)
-{
-    b->node().app().system<engine::UiSystem>().AddCancelButton(b);
-    return b;
-}
-
-engine::Button* AddActionButton(engine::Node& parent, const char* name, engine::Rect rect, const char* label,
-                                std::function<void()> onClick, engine::Color color = style::kAction)
-{
-    engine::Button* b = ui::AddButton(parent, name, rect, label, std::move(onClick), art::ButtonSprite(), color);
-    engine::Text* caption = ButtonCaption(b);
-    caption->fontSize = style::kBodySize;
-    caption->color = kWhite;
-    return b;
-}
 
 // A yes/no prompt whose message the manager writes; its Confirm and Cancel.
 struct Prompt {
@@ -54,14 +38,30 @@ Prompt AddConfirmPrompt(engine::Node& parent, const char* name, const char* titl
     const engine::Rect box{320, 210, 640, 300};
     Modal modal = AddModal(parent, name, box, title, "");
     const float w = (box.w - 60) / 2;
-    engine::Button* confirm = AddActionButton(*modal.panel.node, "Confirm", {20, box.h - 76, w, 56}, confirmLabel,
+    engine::Button* confirm = AddRosterButton(*modal.panel.node, "Confirm", {20, box.h - 76, w, 56}, confirmLabel,
                                               std::move(onConfirm), style::kGo);
-    AsCancel(AddActionButton(*modal.panel.node, "Cancel", {40 + w, box.h - 76, w, 56}, "Cancel", std::move(onCancel),
+    AsRosterCancel(AddRosterButton(*modal.panel.node, "Cancel", {40 + w, box.h - 76, w, 56}, "Cancel", std::move(onCancel),
                              style::kStop));
     return {modal.cover, modal.message, confirm};
 }
 
 }  // namespace
+
+engine::Button* AsRosterCancel(engine::Button* b)
+{
+    b->node().app().system<engine::UiSystem>().AddCancelButton(b);
+    return b;
+}
+
+engine::Button* AddRosterButton(engine::Node& parent, const char* name, engine::Rect rect, const char* label,
+                                std::function<void()> onClick, engine::Color color)
+{
+    engine::Button* b = ui::AddButton(parent, name, rect, label, std::move(onClick), art::ButtonSprite(), color);
+    engine::Text* caption = ButtonCaption(b);
+    caption->fontSize = style::kBodySize;
+    caption->color = kWhite;
+    return b;
+}
 
 void AddPlayerCardViews(engine::Node& canvas, Pennantry& pny, RosterSceneManager& m)
 {
@@ -73,19 +73,17 @@ void AddPlayerCardViews(engine::Node& canvas, Pennantry& pny, RosterSceneManager
     engine::Node& c = *card->Card;
     const float x = kPanelArea.w - 292;
     const float top = kPanelTitleHeight + 8;
-    AsCancel(AddActionButton(c, "Back", {x, top, 272, 44}, "Back to roster", [&m] { m.ResetView(); }, style::kMutedInk));
-    m.trainButton = AddActionButton(c, "Train", {x, top + 52, 272, 44}, "Train", [&m] { m.TrainPlayer(); }, style::kGo);
-    m.resignButton = AddActionButton(c, "Resign", {x, top + 104, 272, 44}, "Re-sign", [&m] { m.ResignPlayer(); },
+    AsRosterCancel(AddRosterButton(c, "Back", {x, top, 272, 44}, "Back to roster", [&m] { m.ResetView(); }, style::kMutedInk));
+    m.trainButton = AddRosterButton(c, "Train", {x, top + 52, 272, 44}, "Train", [&m] { m.TrainPlayer(); }, style::kGo);
+    m.resignButton = AddRosterButton(c, "Resign", {x, top + 104, 272, 44}, "Re-sign", [&m] { m.ResignPlayer(); },
                                      style::kGo);
-    m.editButton = AddActionButton(c, "Edit", {x, top + 156, 272, 44}, "Edit player", [card] { card->EditPlayer(); });
+    m.editButton = AddRosterButton(c, "Edit", {x, top + 156, 272, 44}, "Edit player", [card] { card->EditPlayer(); });
     EditPlayerManager* editor = AddPlayerEditPanel(*card->EditCanvas, {0, 0, kPanelArea.w, kPanelArea.h}, pny);
     m.editor = editor;
     m.edit = editor->Edit;
     card->onEdit = [editor](Player&) { editor->LoadPlayer(); };
     editor->viewedTeam = [card] { return card->currentTeam; };
     editor->onClosed = [&m](bool saved) { m.EditorClosed(saved); };
-    // Trades come with the transactions: the button shows for other teams' players, resting.
-    card->tradeButton->interactable = false;
     ButtonCaption(card->tradeButton)->color = kWhite;
 }
 
@@ -119,10 +117,10 @@ void AddTrainingViews(engine::Node& canvas, RosterSceneManager& m)
                                           {0.62f, 0.76f, 0.93f, 1}, 0);
         m.attrFill[i] = ui::AddFillBar(t, "attr" + n + "Fill", {120, y + 10, 440, 28}, {0, 0, 0, 0}, style::kAction, 0);
         const int row = static_cast<int>(i) + 1;
-        m.attr[i] = AddActionButton(t, ("attr" + n).c_str(), {590, y + 2, 220, 44}, "Train +1",
+        m.attr[i] = AddRosterButton(t, ("attr" + n).c_str(), {590, y + 2, 220, 44}, "Train +1",
                                     [&m, row] { m.SetAttributeToIncrement(row); }, style::kGo);
     }
-    AsCancel(AddActionButton(t, "Back", {box.w - 240, box.h - 72, 220, 54}, "Back", [&m] { m.CancelTraining(); },
+    AsRosterCancel(AddRosterButton(t, "Back", {box.w - 240, box.h - 72, 220, 54}, "Back", [&m] { m.CancelTraining(); },
                              style::kMutedInk));
     const Prompt prompt = AddConfirmPrompt(*m.training, "trainingConfirmation", "Training", "Train",
                                            [&m] { m.IncrementAttribute(); }, [&m] { m.CancelTrainingConfirmation(); });
@@ -142,13 +140,7 @@ void AddResignPrompt(engine::Node& canvas, RosterSceneManager& m)
 
 void AddTradeAndTeamEditPlaces(engine::Node& canvas, RosterSceneManager& m)
 {
-    TitledPanel trade = AddTitledPanel(canvas, "trade", kPanelArea, "Trade");
-    ui::AddText(*trade.node, "note", {20, 60, kPanelArea.w - 40, 40}, "Trades open with the transactions.",
-                style::kBodySize)
-        ->color = style::kMutedInk;
-    AsCancel(AddActionButton(*trade.node, "Back", {kPanelArea.w - 240, kPanelArea.h - 72, 220, 54}, "Back",
-                             [&m] { m.ResetView(); }, style::kMutedInk));
-    m.trade = trade.node;
+    m.tradeManager = AddTradePanel(canvas, kPanelArea, *m.pny, m);
     // The team editor over the whole screen; a save shows the team's new name.
     m.teamEditor = AddTeamEditor(canvas, *m.pny,
                                  {true, [](Team&) { TeamViewManager::Instance->ShowTeam(); }, [&m] { m.ResetView(); }});

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/scene_table.h"
 #include "flow/scene_names.h"
 #include "league/core/league_file.h"
 #include "league/economy/roster_prices.h"
 #include "league/franchise/season_driver.h"
+#include "league/franchise/trade.h"
 #include "league/save/save_system.h"
 #include "screens/roster/roster_scene.h"
+#include "screens/roster/roster_scene_manager.h"
+#include "screens/roster/trade_panel.h"
 #include "support/app_on_disk.h"
 #include "support/save_test_league.h"
 
@@ -113,6 +118,64 @@ TEST_F(RosterWalk, ABlankFacialHairChosenInTheEditorIsStillNoneAfterAReload)
     const Player& saved = *reloaded->league().userTeam->players.at(static_cast<size_t>(k));
     EXPECT_EQ(saved.lname, p.lname);
     EXPECT_EQ(saved.facialHairImgIndex, -1);
+}
+
+TEST_F(RosterWalk, ATradeWithACpuTeamIsSwappedAndTheSaveHoldsIt)
+{
+    driver.Click("Canvas/Roster");
+    driver.Click(roster::kNextTeam);
+    Team& cpu = *RosterSceneManager::Instance->currentTeam;
+    ASSERT_NE(&cpu, pny.userTeam);
+    // The CPU team's first card, asked for at grade 40: the user's first candidate at 60 covers it.
+    driver.Click(roster::kCardButton(0));
+    driver.Click(roster::kTrade);
+    PlayerPtr asked;
+    for (const PlayerPtr& p : cpu.players) {
+        if (!p->is_injured && !asked) {
+            asked = p;
+        }
+    }
+    asked->fv = asked->fv_potential = 40;
+    PlayerPtr offered;
+    for (const PlayerPtr& p : pny.userTeam->players) {
+        if (!offered && SameTradeGroup(asked->position, p->position)) {
+            offered = p;
+        }
+    }
+    ASSERT_TRUE(offered);
+    offered->fv = offered->fv_potential = 60;
+    const std::string askedPos = asked->position, offeredPos = offered->position;
+    driver.Click(roster::kTradeUserCardButton(0));
+    driver.Click(roster::kTradeCpuPick(2));
+    driver.Click(roster::kTradeOfferButton);
+    ASSERT_EQ(driver.ReadText(roster::kTradeResultHeader), "Accepted!");
+    driver.Click(roster::kTradeToRoster);
+    EXPECT_EQ(driver.SceneName(), scenes::kRoster);
+
+    auto reloaded = Reloaded();
+    Pennantry& saved = reloaded->league();
+    auto named = [](const Team& t, const Player& p) {
+        for (const PlayerPtr& q : t.players) {
+            if (q->fname == p.fname && q->lname == p.lname) {
+                return q;
+            }
+        }
+        return PlayerPtr();
+    };
+    const Team& savedCpu = **std::find_if(saved.teams.begin(), saved.teams.end(),
+                                          [&cpu](const auto& t) { return t->ogLocCode == cpu.ogLocCode; });
+    const PlayerPtr nowOurs = named(*saved.userTeam, *asked);
+    const PlayerPtr nowTheirs = named(savedCpu, *offered);
+    ASSERT_TRUE(nowOurs);
+    ASSERT_TRUE(nowTheirs);
+    EXPECT_EQ(nowOurs->position, offeredPos);
+    EXPECT_EQ(nowTheirs->position, askedPos);
+    int userSeconds = 0;
+    for (const DraftPickPtr& pick : saved.userTeam->picks) {
+        userSeconds += pick->Round == 2 ? 1 : 0;
+    }
+    EXPECT_EQ(userSeconds, 2) << "the CPU team's second-round pick came along";
+    EXPECT_EQ(save_test::FirstDifference(saved.GetSaveString(), pny.GetSaveString()), "");
 }
 
 }  // namespace

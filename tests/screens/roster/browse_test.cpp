@@ -81,7 +81,7 @@ TEST_F(RosterBrowse, AnotherTeamsPlayerCanBeLookedAtButNotTrainedOrResigned)
     EXPECT_FALSE(driver.Interactable(roster::kTrain));
     EXPECT_FALSE(driver.Interactable(roster::kResign));
     EXPECT_TRUE(driver.Visible(roster::kTrade)) << "the trade entry shows for other teams";
-    EXPECT_FALSE(driver.Interactable(roster::kTrade));
+    EXPECT_TRUE(driver.Interactable(roster::kTrade));
     driver.Click(roster::kPlayerBack);
     EXPECT_EQ(driver.ReadText(roster::kTeamName), other.location) << "back to the team being viewed";
     OpenCard(0);

@@ -1,6 +1,7 @@
 #include "screens/roster/roster_scene.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "art/ui_sprites.h"
@@ -103,33 +104,17 @@ void AddCardGrid(engine::Node& roster, DisplayRoster& grid, RosterSceneManager& 
     }
 }
 
-// Every panel is built shown so that its widgets wake with the scene, and is
-// hidden by this component, made last and so woken last, before anything is
-// drawn. A widget hidden from the build on would wait to wake, and the app
-// looks at every waiting one each frame.
-class HidePanelsOnWake : public engine::Component {
-public:
-    void Awake() override
-    {
-        for (engine::Node* panel : panels) {
-            panel->SetActive(false);
-        }
-    }
-    std::vector<engine::Node*> panels;
-};
-
+// Every panel is built shown so that its widgets wake with the scene; the
+// shared hider puts them away before anything is drawn.
 void ShowPanelsToWake(engine::Scene& scene, RosterSceneManager& m)
 {
-    auto* hider = scene.Add("PanelsHidden")->AddComponent<HidePanelsOnWake>();
-    for (engine::Node* panel : {m.playerCard, m.pCard->EditCanvas, m.training, m.trainingConfirmation,
-                                m.resignConfirmation, m.trade, m.editTeamGO}) {
+    std::vector<engine::Node*> panels = {m.playerCard, m.pCard->EditCanvas, m.training, m.trainingConfirmation,
+                                         m.resignConfirmation, m.trade, m.editTeamGO};
+    panels.insert(panels.end(), m.pCard->statRows.begin(), m.pCard->statRows.end());
+    for (engine::Node* panel : panels) {
         panel->SetActive(true);
-        hider->panels.push_back(panel);
     }
-    for (engine::Node* row : m.pCard->statRows) {
-        row->SetActive(true);
-        hider->panels.push_back(row);
-    }
+    PutPanelsAwayOnWake(scene, std::move(panels));
 }
 
 }  // namespace

@@ -4,11 +4,9 @@
 
 #include "app/scene_table.h"
 #include "flow/scene_names.h"
-#include "league/core/league_file.h"
 #include "league/economy/roster_prices.h"
 #include "league/franchise/season_driver.h"
 #include "league/franchise/trade.h"
-#include "league/save/save_system.h"
 #include "screens/roster/roster_scene.h"
 #include "screens/roster/roster_scene_manager.h"
 #include "screens/roster/trade_panel.h"
@@ -29,15 +27,6 @@ protected:
         RegisterScenes(app, session);
         app.LoadSceneNow(scenes::kFranchiseHome);
         driver.Frames(1);
-    }
-
-    // The slot's save read into a league of its own.
-    std::unique_ptr<GameSession> Reloaded()
-    {
-        auto reloaded = std::make_unique<GameSession>();
-        LoadLeagueFile(reloaded->league());
-        SaveSystem().LoadGame(reloaded->league(), "1", pny.currentSave);
-        return reloaded;
     }
 };
 
@@ -61,7 +50,7 @@ TEST_F(RosterWalk, FromTheHubToAPlayerCardTrainedAndBackWithTheSaveHoldingIt)
     EXPECT_EQ(rating, 6);
     EXPECT_EQ(pny.bytes.bytes, 100);
 
-    auto reloaded = Reloaded();
+    auto reloaded = ReloadedSave();
     const Player& saved = *reloaded->league().userTeam->players.front();
     EXPECT_EQ(saved.lname, p.lname);
     EXPECT_EQ(p.IsPitcher() ? saved.velo : saved.hit, 6);
@@ -92,7 +81,7 @@ TEST_F(RosterWalk, AFocusChangeInTheMiddleOfATrainingLosesNothing)
     const Player& trained = *pny.userTeam->players.front();
     EXPECT_EQ(trained.IsPitcher() ? trained.velo : trained.hit, 6);
     EXPECT_EQ(pny.bytes.bytes, 0);
-    auto reloaded = Reloaded();
+    auto reloaded = ReloadedSave();
     EXPECT_EQ(save_test::FirstDifference(reloaded->league().GetSaveString(), pny.GetSaveString()), "");
 }
 
@@ -114,7 +103,7 @@ TEST_F(RosterWalk, ABlankFacialHairChosenInTheEditorIsStillNoneAfterAReload)
     ASSERT_EQ(p.facialHairImgIndex, -1);
     driver.Click(std::string(roster::kEditPanel) + "/SavePlayerEdit");
 
-    auto reloaded = Reloaded();
+    auto reloaded = ReloadedSave();
     const Player& saved = *reloaded->league().userTeam->players.at(static_cast<size_t>(k));
     EXPECT_EQ(saved.lname, p.lname);
     EXPECT_EQ(saved.facialHairImgIndex, -1);
@@ -152,7 +141,7 @@ TEST_F(RosterWalk, ATradeWithACpuTeamIsSwappedAndTheSaveHoldsIt)
     driver.Click(roster::kTradeToRoster);
     EXPECT_EQ(driver.SceneName(), scenes::kRoster);
 
-    auto reloaded = Reloaded();
+    auto reloaded = ReloadedSave();
     Pennantry& saved = reloaded->league();
     auto named = [](const Team& t, const Player& p) {
         for (const PlayerPtr& q : t.players) {

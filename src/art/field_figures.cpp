@@ -197,7 +197,53 @@ Joints PitcherJoints(PitcherPose pose)
     return j;
 }
 
+Joints UmpireJoints(UmpirePose pose)
+{
+    Joints j{};
+    j.head = {0, -30};
+    j.shoulder = {0, -17};
+    j.hip = {0, 6};
+    j.backKnee = {-8, 22};
+    j.backFoot = {-10, 40};
+    j.frontKnee = {8, 22};
+    j.frontFoot = {10, 40};
+    j.frontElbow = {6, -4};
+    j.frontHand = {8, 8};
+    j.backElbow = {-6, -4};
+    j.backHand = {-8, 8};
+    switch (pose) {
+        case UmpirePose::Idle: break;
+        case UmpirePose::Strike:
+            j.frontElbow = {16, -16};
+            j.frontHand = {34, -24};
+            break;
+        case UmpirePose::Foul:
+            j.frontElbow = {14, -30};
+            j.frontHand = {22, -46};
+            j.backElbow = {-14, -30};
+            j.backHand = {-22, -46};
+            break;
+        case UmpirePose::Safe:
+            j.frontElbow = {18, -16};
+            j.frontHand = {36, -16};
+            j.backElbow = {-18, -16};
+            j.backHand = {-36, -16};
+            break;
+        case UmpirePose::Out:
+            j.frontElbow = {18, -22};
+            j.frontHand = {16, -42};
+            break;
+    }
+    return j;
+}
+
 }  // namespace
+
+engine::SpriteRef UmpireFigure(UmpirePose pose)
+{
+    const std::string id = "field.umpire." + std::to_string(static_cast<int>(pose));
+    return Cached(id, [&] { return Paint(id, UmpireJoints(pose)); });
+}
 
 engine::SpriteRef BatterFigure(BatterPose pose)
 {

@@ -17,9 +17,15 @@ inline constexpr float kFigurePixelsPerUnit = 800;
 
 enum class PitcherPose { Set, Windup, Release, FollowThrough };
 enum class BatterPose { Stance, Load, Contact, FollowThrough };
+// The umpire's signals: standing, the strike's punch, both arms up for a
+// foul, arms spread for safe, the fist raised for an out.
+enum class UmpirePose { Idle, Strike, Foul, Safe, Out };
 
 engine::SpriteRef PitcherFigure(PitcherPose pose);
 engine::SpriteRef BatterFigure(BatterPose pose);
+// An umpire (shirt and cap by the mask layers "_TargetJerseyBase" and
+// "_TargetPiping").
+engine::SpriteRef UmpireFigure(UmpirePose pose);
 // The catcher crouching behind the plate, mitt up.
 engine::SpriteRef CatcherFigure();
 // The ball and its shadow, for a node scale of 1.

@@ -16,6 +16,7 @@
 #include "field/park/ballpark_drawing.h"
 #include "field/park/ballpark_loader.h"
 #include "field/park/ballpark_triggers.h"
+#include "field/presentation/presentation_builder.h"
 #include "field/sim_panel/simulation_panel.h"
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
@@ -114,6 +115,7 @@ void BuildGameScene(engine::Scene& scene, GameSession& session, int parkNumber)
     game->userInteractableCanvas = BuildBattingControls(*canvas);
     game->SimCanvas = BuildSimControls(*canvas, *panel);
     game->SimCanvas->SetActive(false);
+    AddGamePresentation(scene, *field, *canvas, park, *cameraNode, pny.settings);
 }
 
 void RegisterGameScenes(engine::App& app, GameSession& session)

@@ -56,8 +56,11 @@ Umpire* AddUmpire(Node& field, Node& bubbles, std::string name, Vec2 at, int ord
 
     namespace ui = engine::ui;
     Node* bubble = ui::AddGroup(bubbles, name + " Bubble", {0, 0, kBubbleWidth, kBubbleHeight});
-    ui::AddImage(*bubble, "Edge", {-3, -3, kBubbleWidth + 6, kBubbleHeight + 6}, style::kInk, art::PanelSprite());
-    ui::AddImage(*bubble, "Fill", {0, 0, kBubbleWidth, kBubbleHeight}, style::kPanel, art::PanelSprite());
+    // A bubble never takes the pointer from the controls under it.
+    ui::AddImage(*bubble, "Edge", {-3, -3, kBubbleWidth + 6, kBubbleHeight + 6}, style::kInk, art::PanelSprite())
+        ->raycastTarget = false;
+    ui::AddImage(*bubble, "Fill", {0, 0, kBubbleWidth, kBubbleHeight}, style::kPanel, art::PanelSprite())
+        ->raycastTarget = false;
     engine::Text* text = ui::AddText(*bubble, "Text", {0, 0, kBubbleWidth, kBubbleHeight}, "", kBubbleTextSize,
                                          engine::TextAlign::Center);
     text->color = style::kInk;

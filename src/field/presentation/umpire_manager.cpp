@@ -43,54 +43,24 @@ void UmpireManager::OnDestroy()
     states_ = {};
 }
 
-void UmpireManager::Strike()
-{
-    if (home != nullptr) {
-        home->Strike();
-    }
-}
+void UmpireManager::Strike() { CallAtBase(4, UmpireCall::Strike); }
+void UmpireManager::Ball() { CallAtBase(4, UmpireCall::Ball); }
+void UmpireManager::Strikeout() { CallAtBase(4, UmpireCall::Strikeout); }
+void UmpireManager::Walk() { CallAtBase(4, UmpireCall::Walk); }
+void UmpireManager::Out(int b) { CallAtBase(b, UmpireCall::Out); }
+void UmpireManager::Safe(int b) { CallAtBase(b, UmpireCall::Safe); }
 
-void UmpireManager::Ball()
-{
-    if (home != nullptr) {
-        home->Ball();
-    }
-}
-
-void UmpireManager::Strikeout()
-{
-    if (home != nullptr) {
-        home->Strikeout();
-    }
-}
-
-void UmpireManager::Walk()
-{
-    if (home != nullptr) {
-        home->Walk();
-    }
-}
-
-void UmpireManager::Out(int b)
+void UmpireManager::CallAtBase(int b, UmpireCall call)
 {
     if (Umpire* u = AtBase(b)) {
-        u->Out();
-    }
-}
-
-void UmpireManager::Safe(int b)
-{
-    if (Umpire* u = AtBase(b)) {
-        u->Safe();
+        u->Call(call);
     }
 }
 
 void UmpireManager::Foul()
 {
-    for (Umpire* u : {first, second, third, home}) {
-        if (u != nullptr) {
-            u->Foul();
-        }
+    for (int b = 1; b <= 4; ++b) {
+        CallAtBase(b, UmpireCall::Foul);
     }
 }
 

@@ -11,6 +11,7 @@
 namespace pennantry {
 
 class Umpire;
+enum class UmpireCall;
 
 // The four umpires. The home-plate umpire calls the pitches, the umpire of a
 // base its outs and safes, and all four a foul. The game's umpire cues
@@ -45,6 +46,8 @@ public:
     bool CallCue(std::string_view what);
 
 private:
+    void CallAtBase(int b, UmpireCall call);
+
     engine::Event<CueKind, std::string_view>::Subscription cues_;
     engine::Event<GameState>::Subscription states_;
 };

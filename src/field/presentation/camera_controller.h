@@ -29,8 +29,7 @@ public:
     engine::Node* gHittingCamera = nullptr;
     float magnitude = 0;
 
-    // The batted ball's exit speed, read on contact. THE BALL IN PLAY HOOKS IN
-    // HERE: until it sets this, every batted ball counts as a soft one.
+    // The batted ball's exit speed, read on contact (unset: a soft ball).
     std::function<float()> ballSpeed;
 
     // The shake's size for a batted ball of this kind (1 ground ball, 2 line

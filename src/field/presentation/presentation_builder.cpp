@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "field/ball/ball_controller.h"
 #include "field/park/ballpark.h"
 #include "field/presentation/camera_controller.h"
 #include "field/presentation/game_audio_manager.h"
@@ -94,6 +95,7 @@ void AddGamePresentation(engine::Scene& scene, Node& field, Node& canvas, const 
     cameras->mainCamera = mainCamera->AddComponent<engine::Camera>(kFieldViewHalfHeight);
     cameras->gHittingCamera = &hittingCamera;
     cameras->hittingCamera = hittingCamera.GetComponent<engine::Camera>();
+    cameras->ballSpeed = [] { return BallController::Instance ? BallController::Instance->speed : 0.0f; };
 }
 
 }  // namespace pennantry

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/backend/software_canvas.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "field/ball/ball_controller.h"
@@ -232,6 +235,65 @@ TEST_F(BallFlight, AFlyBallBouncingOverTheWallIsAGroundRuleDouble)
     EXPECT_EQ(Since("state", "Homerun"), 0) << Log();
     EXPECT_EQ(Since("overlay", "AutomaticDouble"), 1) << Log();
     EXPECT_EQ(Since("sound", "PlayAudioDouble"), 1) << Log();
+}
+
+// Launches of every kind with the rules' own draws, from the plate of three
+// parks: each play ends (at rest, a home run, a ground-rule double or a
+// foul) well within 30 game seconds.
+class EveryLaunchEnds : public BallFlight, public ::testing::WithParamInterface<int> {
+protected:
+    EveryLaunchEnds() : BallFlight(GetParam()) {}
+};
+
+TEST_P(EveryLaunchEnds, WithinThirtySeconds)
+{
+    constexpr int kLaunchesPerKind = 40;
+    for (int kind = kGrounder; kind <= kFlyBall; ++kind) {
+        for (int n = 0; n < kLaunchesPerKind; ++n) {
+            ASSERT_TRUE(game.RunUntil([this] { return g().PitchAllowed(); }, 30)) << kind << " " << n << "\n" << Log();
+            from_ = game.log().entries().size();
+            g().UpdateGameState(GameState::MidPitch);
+            ball().ballParent->SetActive(true);
+            ball().shadow->SetWorldPosition(park().homePlate);
+            ball().ball->SetWorldPosition(park().homePlate);
+            const double launched = game.GameSeconds();
+            g().ContactMade(kind, n % 6);
+            ASSERT_TRUE(PlayEnds()) << kind << " " << n << "\n" << Log();
+            EXPECT_LT(game.GameSeconds() - launched, 30);
+            const int endings = Since("ball", "AtRest") + Since("state", "Homerun") +
+                                Since("overlay", "AutomaticDouble") + Since("state", "Foul");
+            EXPECT_GE(endings, 1) << Log();
+            EXPECT_EQ(Since("state", "EndPlay"), 1) << Log();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeParks, EveryLaunchEnds, ::testing::Values(1, 7, 13));
+
+// Seen from above the infield, as the field's camera will follow it.
+TEST_F(BallFlight, AFlyBallInFlightIsDrawnAboveItsShadow)
+{
+    Launch(kFlyBall, DirectionToward(-12), 9.1f, 9.0f, park().homePlate);
+    ASSERT_TRUE(game.RunUntil([&] { return ball().Height() >= 1.5f; }, 3));
+    engine::Node& cameraNode = game.app().scene().Require("Main Camera");
+    cameraNode.position = (ball().ball->WorldPosition() + ball().shadow->WorldPosition()) * 0.5f;
+    cameraNode.GetComponent<engine::Camera>()->orthographicSize = 1.6f;
+    engine::SoftwareCanvas canvas;
+    canvas.Render(game.app());
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "ball";
+    std::filesystem::create_directories(dir);
+    std::string error;
+    EXPECT_TRUE(canvas.SavePng((dir / "fly_ball_in_flight.png").string(), error)) << error;
+    const auto at = [&](Vec2 world) {
+        const engine::Point2 p = engine::Camera::Current(game.app())->WorldToScreen(world);
+        return canvas.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const engine::Rgba sprite = at(ball().ball->WorldPosition());
+    const engine::Rgba shade = at(ball().shadow->WorldPosition());
+    EXPECT_GT(sprite.r, 220);
+    EXPECT_GT(sprite.g, 220);
+    // The shadow darkens the grass below the ball.
+    EXPECT_LT(shade.r + shade.g + shade.b, sprite.r + sprite.g + sprite.b - 200);
 }
 
 }  // namespace

@@ -6,18 +6,19 @@
 
 namespace pennantry {
 
-PlayerGameStatsMap::PlayerGameStatsMap(const PlayerGameStatsMap& other)
-    : entries_(other.entries_), slots_(other.slots_), used_(other.used_), shift_(other.shift_)
+PlayerGameStatsMap::PlayerGameStatsMap(const PlayerGameStatsMap& other) : entries_(other.entries_)
 {
+    if (!other.slots_.empty()) {
+        Rebuild(other.slots_.size());
+    }
 }
 
 PlayerGameStatsMap& PlayerGameStatsMap::operator=(const PlayerGameStatsMap& other)
 {
-    entries_ = other.entries_;
-    slots_ = other.slots_;
-    used_ = other.used_;
-    shift_ = other.shift_;
-    faced_ = {};
+    if (this != &other) {
+        entries_ = other.entries_;
+        Rebuild(std::max(kFirstSlots, other.slots_.size()));
+    }
     return *this;
 }
 
@@ -37,54 +38,50 @@ const PlayerGameStats& PlayerGameStatsMap::At(const Player* p) const
 
 PlayerGameStats& PlayerGameStatsMap::Set(const PlayerPtr& p, const PlayerGameStats& stats)
 {
-    if (PlayerGameStats* existing = Find(p.get())) {
+    if (PlayerGameStats* existing = Search(p.get())) {
         *existing = stats;
         return *existing;
     }
-    // The faced lines stay where they are unless the storage grows.
-    if (entries_.size() == entries_.capacity()) {
-        faced_ = {};
-    }
+    const bool moves = entries_.size() == entries_.capacity();
     entries_.emplace_back(p, stats);
-    if (p != nullptr) {
-        if (4 * entries_.size() > slots_.size()) {
-            Rehash(std::max(kFirstSlots, 2 * slots_.size()));
-        } else {
-            Insert(p.get(), entries_.size() - 1);
-        }
+    if (moves || 4 * entries_.size() > slots_.size()) {
+        Rebuild(std::max(kFirstSlots, 4 * entries_.size() > slots_.size() ? 2 * slots_.size() : slots_.size()));
+    } else if (p != nullptr) {
+        Insert(entries_.back());
     }
     return entries_.back().stats;
 }
 
-void PlayerGameStatsMap::Insert(const Player* p, size_t index)
+void PlayerGameStatsMap::Insert(Entry& entry)
 {
-    const size_t mask = slots_.size() - 1;
-    size_t s = Home(p);
+    size_t s = Home(entry.player.get());
     while (slots_[s].player != nullptr) {
-        s = (s + 1) & mask;
+        s = (s + 1) & mask_;
     }
-    slots_[s] = Slot{p, index};
+    slots_[s] = Faced{entry.player.get(), &entry.stats};
     used_.push_back(s);
 }
 
-void PlayerGameStatsMap::Rehash(size_t count)
+void PlayerGameStatsMap::Rebuild(size_t count)
 {
-    slots_.assign(count, Slot{});
+    Forget();
+    slots_.assign(count, Faced{});
     used_.clear();
+    mask_ = count - 1;
     shift_ = 64u - static_cast<unsigned>(std::countr_zero(count));
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].player != nullptr) {
-            Insert(entries_[i].player.get(), i);
+    for (Entry& entry : entries_) {
+        if (entry.player != nullptr) {
+            Insert(entry);
         }
     }
 }
 
 void PlayerGameStatsMap::clear()
 {
-    faced_ = {};
+    Forget();
     entries_.clear();
     for (size_t s : used_) {
-        slots_[s] = Slot{};
+        slots_[s] = Faced{};
     }
     used_.clear();
 }

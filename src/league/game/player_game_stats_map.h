@@ -29,27 +29,37 @@ public:
         PlayerGameStats stats;
     };
 
+    // Places where a caller meets the same batters again and again (the
+    // simulator: each side's nine places in the batting order).
+    static constexpr size_t kSeats = 18;
+
     PlayerGameStatsMap() = default;
-    // A copy faces no one: the faced lines would point into the original.
+    // A copy finds its own lines: the table and the faced lines point into
+    // the storage of the map they belong to.
     PlayerGameStatsMap(const PlayerGameStatsMap& other);
     PlayerGameStatsMap& operator=(const PlayerGameStatsMap& other);
 
     // The line of `p`, or null.
     PlayerGameStats* Find(const Player* p) { return Lookup(p); }
     const PlayerGameStats* Find(const Player* p) const { return Lookup(p); }
-    // The batter and the pitcher of the plate appearance about to be played:
-    // their lines are found now, once, and Find answers for them first.
-    void Face(const Player* batter, const Player* pitcher)
-    {
-        Keep(faced_[0], batter);
-        Keep(faced_[1], pitcher);
-    }
     // The line of `p`; std::out_of_range when he has none.
     PlayerGameStats& At(const Player* p);
     const PlayerGameStats& At(const Player* p) const;
     bool Contains(const Player* p) const { return Lookup(p) != nullptr; }
     // Adds the line of `p`, or replaces the one he has (keeping his place).
     PlayerGameStats& Set(const PlayerPtr& p, const PlayerGameStats& stats);
+
+    // The batter and the pitcher of the plate appearance about to be played:
+    // their lines are found now, once, and Find answers for them first. A
+    // batter met at `seat` (below kSeats) before is found there again without
+    // a search.
+    void Face(const Player* batter, size_t seat, const Player* pitcher)
+    {
+        Faced& atSeat = seats_[seat < kSeats ? seat : 0];
+        Keep(atSeat, batter);
+        faced_[0] = atSeat;
+        Keep(faced_[1], pitcher);
+    }
 
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -60,23 +70,12 @@ public:
     std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
 private:
-    static constexpr size_t kNone = SIZE_MAX;
     // The table is kept at most a quarter full, so a probe run ends soon.
     static constexpr size_t kFirstSlots = 128;
 
-    // A player's place in entries_; an empty slot has no player.
-    struct Slot {
-        const Player* player = nullptr;
-        size_t index = 0;
-    };
-
-    size_t Home(const Player* p) const
-    {
-        // Fibonacci hashing: the top bits of the address times 2^64 / phi.
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) * 0x9e3779b97f4a7c15ULL) >> shift_);
-    }
-    // A player faced now and his line. Empty, it has no player and no line,
-    // so it answers a lookup of null rightly.
+    // A player and his line: a slot of the table, or a line found lately.
+    // Empty, it has no player and no line, so it answers a lookup of null
+    // rightly.
     struct Faced {
         const Player* player = nullptr;
         PlayerGameStats* line = nullptr;
@@ -91,43 +90,53 @@ private:
         if (p == faced_[1].player) {
             return faced_[1].line;
         }
-        const size_t i = IndexOf(p);
-        return i == kNone ? nullptr : const_cast<PlayerGameStats*>(&entries_[i].stats);
+        return Search(p);
     }
     void Keep(Faced& faced, const Player* p)
     {
         if (faced.player != p) {
-            const size_t i = IndexOf(p);
-            faced = Faced{p, i == kNone ? nullptr : &entries_[i].stats};
+            faced = Faced{p, Search(p)};
         }
     }
-    size_t IndexOf(const Player* p) const
+    PlayerGameStats* Search(const Player* p) const
     {
-        if (p == nullptr || slots_.empty()) {
-            return kNone;
+        if (p == nullptr || mask_ == 0) {
+            return nullptr;
         }
-        const size_t mask = slots_.size() - 1;
-        for (size_t s = Home(p);; s = (s + 1) & mask) {
+        for (size_t s = Home(p);; s = (s + 1) & mask_) {
             if (slots_[s].player == p) {
-                return slots_[s].index;
+                return slots_[s].line;
             }
             if (slots_[s].player == nullptr) {
-                return kNone;
+                return nullptr;
             }
         }
     }
-    void Insert(const Player* p, size_t index);
-    // A table of `count` slots (a power of two) holding every entry.
-    void Rehash(size_t count);
+    size_t Home(const Player* p) const
+    {
+        // Fibonacci hashing: the top bits of the address times 2^64 / phi.
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) * 0x9e3779b97f4a7c15ULL) >> shift_);
+    }
+    void Insert(Entry& entry);
+    // A table of `count` slots (a power of two) holding every entry, and no
+    // line found before: it is the way to follow the lines when they move.
+    void Rebuild(size_t count);
+    void Forget()
+    {
+        faced_ = {};
+        seats_ = {};
+    }
 
     std::vector<Entry> entries_;
-    std::vector<Slot> slots_;
+    std::vector<Faced> slots_;
     // The slots in use, so that a clear empties only those.
     std::vector<size_t> used_;
-    // 64 - log2(slots_.size()).
+    // slots_.size() - 1, and 64 - log2(slots_.size()); 0 and 64 with no table.
+    size_t mask_ = 0;
     unsigned shift_ = 64;
-    // The batter's line and the pitcher's; forgotten whenever the lines may move.
+    // The batter's line and the pitcher's, and each seat's last batter.
     std::array<Faced, 2> faced_{};
+    std::array<Faced, kSeats> seats_{};
 };
 
 }  // namespace pennantry

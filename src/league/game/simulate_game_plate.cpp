@@ -90,7 +90,10 @@ bool SimulateGame::isRunnerOnBase(int b) const
 // errors, double plays, runners) are built into this one function.
 [[gnu::flatten]] void SimulateGame::SimAtBat()
 {
-    matchup->PlayerStats.Face(batter, pitcher);
+    // The batter's seat: his side and his place in its batting order.
+    const bool awayBats = teamOnOffense == -1;
+    const int place = awayBats ? awayLineupIndex : homeLineupIndex;
+    matchup->PlayerStats.Face(batter, static_cast<size_t>(place + (awayBats ? 0 : 9)), pitcher);
     if (rng_->RangeInclusive(0, 99, "sim.walk") < sim_odds::WalkThreshold(gControl)) {
         SetResult("Walked");
         AdvanceRunners(1, true, false);

@@ -39,8 +39,6 @@ void SimulateGame::Bind(Pennantry& league)
 
 void SimulateGame::Unbind() { *this = SimulateGame(); }
 
-int SimulateGame::InningsPerGame() const { return settings != nullptr ? settings->Innings : 9; }
-
 void SimulateGame::ResetHitWeights()
 {
     singles = sim_odds::kSinglesWeight;
@@ -223,41 +221,7 @@ void SimulateGame::SavePlayerStats(Player& p, const PlayerGameStats& pgs)
     AddGameToSeasonLine(p, pgs, franchiseManager != nullptr ? franchiseManager->year : 0);
 }
 
-/* halves */
-
-Player* SimulateGame::LineupBatter(const Team& side, int& index, bool advance)
-{
-    // The order runs through the first nine hitters, or through all of a shorter list.
-    const int size = static_cast<int>(side.hitters.size());
-    const int slots = size < 9 ? size : 9;
-    if (advance) {
-        index += 1;
-    }
-    if (index >= slots || index < 0) {
-        index = 0;
-    }
-    return side.hitters[static_cast<size_t>(index)].get();
-}
-
-void SimulateGame::SimHalf(bool top, int i)
-{
-    Team& batting = top ? *away : *home;
-    int& lineupIndex = top ? awayLineupIndex : homeLineupIndex;
-    int& battersFaced = top ? homeBattersFaced : awayBattersFaced;
-
-    while (outs < 3) {
-        if (CheckForAttemptedStolenBase()) {
-            continue;
-        }
-        SimAtBat();
-        battersFaced += 1;
-        CpuCheckStamina(battersFaced);
-        batter = LineupBatter(batting, lineupIndex, true);
-    }
-    if (const size_t half = static_cast<size_t>(2 * i + (top ? 0 : 1)); half < halfInningOuts_.size()) {
-        halfInningOuts_[half] = outs;
-    }
-}
+/* innings */
 
 void SimulateGame::SimInning(int i)
 {
@@ -334,57 +298,6 @@ void SimulateGame::CpuUpdatePitcherAttributes()
     s.velo = gVelo;
     s.control = gControl;
     s.movement = gMovement;
-}
-
-void SimulateGame::CpuCheckStamina(int battersFaced)
-{
-    if (sim_odds::FatigueDue(InningsPerGame(), battersFaced)) {
-        if (gStam > 1) {
-            gStam -= 1;
-        }
-    } else if (gStam > 1) {
-        return;
-    }
-    DecrementAttribute();
-    if (ShouldIChangePitchers()) {
-        CpuChangePitcher();
-    }
-}
-
-void SimulateGame::DecrementAttribute()
-{
-    // Each rating that is already at 1 passes the loss on to the next one.
-    switch (rng_->RangeInclusive(0, 2, "sim.fatigue")) {
-    case 0:
-        if (gVelo > 1) {
-            gVelo -= 1;
-            break;
-        }
-        [[fallthrough]];
-    case 1:
-        if (gMovement > 1) {
-            gMovement -= 1;
-            break;
-        }
-        [[fallthrough]];
-    default:
-        if (gControl > 1) {
-            gControl -= 1;
-        }
-        break;
-    }
-}
-
-bool SimulateGame::ShouldIChangePitchers() const
-{
-    const auto& used = teamOnOffense == -1 ? homeTeamUsedPitchers : awayTeamUsedPitchers;
-    if (static_cast<int>(used.size()) >= kMaxPitchersPerSide) {
-        return false;
-    }
-    if (gStam == 1) {
-        return true;
-    }
-    return gStam + gVelo + gControl + gMovement < pTotalAttr / 2;
 }
 
 void SimulateGame::CpuChangePitcher()

@@ -1,6 +1,7 @@
-// One plate appearance of the quick simulator: walk, hit or out, errors,
-// double plays, steals and the runners. Every draw is named so that tests can
-// script a plate appearance ("sim.walk", "sim.hit", ...).
+// The halves of the quick simulator, plate appearance by plate appearance:
+// walk, hit or out, errors, double plays, steals, the runners and the
+// pitcher's fatigue. Every draw is named so that tests can script a plate
+// appearance ("sim.walk", "sim.hit", ...).
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 #include "engine/core/random.h"
 #include "league/game/matchup.h"
 #include "league/core/pennantry.h"
+#include "league/core/pennantry_settings.h"
 #include "league/game/played_game_hooks.h"
 #include "league/game/sim_odds.h"
 #include "league/game/simulate_game.h"
@@ -57,6 +59,8 @@ int BaseAfterWalk(int base, bool onFirst, bool onSecond)
 
 /* queries */
 
+int SimulateGame::InningsPerGame() const { return settings != nullptr ? settings->Innings : 9; }
+
 Team* SimulateGame::FieldingTeam() const
 {
     if (!cpuGame) {
@@ -84,10 +88,101 @@ bool SimulateGame::isRunnerOnBase(int b) const
     return std::any_of(runners.begin(), runners.end(), [b](const simRunner& r) { return r.currentBase == b; });
 }
 
+/* the half */
+
+Player* SimulateGame::LineupBatter(const Team& side, int& index, bool advance)
+{
+    // The order runs through the first nine hitters, or through all of a shorter list.
+    const int size = static_cast<int>(side.hitters.size());
+    const int slots = size < 9 ? size : 9;
+    if (advance) {
+        index += 1;
+    }
+    if (index >= slots || index < 0) {
+        index = 0;
+    }
+    return side.hitters[static_cast<size_t>(index)].get();
+}
+
+// The hot path of every simulated game: the plate appearances of a half and
+// their steps (the walk, the hit, the out, errors, double plays, runners,
+// fatigue) are built into this one function.
+[[gnu::flatten]] void SimulateGame::SimHalf(bool top, int i)
+{
+    Team& batting = top ? *away : *home;
+    int& lineupIndex = top ? awayLineupIndex : homeLineupIndex;
+    int& battersFaced = top ? homeBattersFaced : awayBattersFaced;
+
+    while (outs < 3) {
+        if (CheckForAttemptedStolenBase()) {
+            continue;
+        }
+        SimAtBat();
+        battersFaced += 1;
+        CpuCheckStamina(battersFaced);
+        batter = LineupBatter(batting, lineupIndex, true);
+    }
+    if (const size_t half = static_cast<size_t>(2 * i + (top ? 0 : 1)); half < halfInningOuts_.size()) {
+        halfInningOuts_[half] = outs;
+    }
+}
+
+/* fatigue */
+
+void SimulateGame::CpuCheckStamina(int battersFaced)
+{
+    if (sim_odds::FatigueDue(InningsPerGame(), battersFaced)) {
+        if (gStam > 1) {
+            gStam -= 1;
+        }
+    } else if (gStam > 1) {
+        return;
+    }
+    DecrementAttribute();
+    if (ShouldIChangePitchers()) {
+        CpuChangePitcher();
+    }
+}
+
+void SimulateGame::DecrementAttribute()
+{
+    // Each rating that is already at 1 passes the loss on to the next one.
+    switch (rng_->RangeInclusive(0, 2, "sim.fatigue")) {
+    case 0:
+        if (gVelo > 1) {
+            gVelo -= 1;
+            break;
+        }
+        [[fallthrough]];
+    case 1:
+        if (gMovement > 1) {
+            gMovement -= 1;
+            break;
+        }
+        [[fallthrough]];
+    default:
+        if (gControl > 1) {
+            gControl -= 1;
+        }
+        break;
+    }
+}
+
+bool SimulateGame::ShouldIChangePitchers() const
+{
+    const auto& used = teamOnOffense == -1 ? homeTeamUsedPitchers : awayTeamUsedPitchers;
+    if (static_cast<int>(used.size()) >= kMaxPitchersPerSide) {
+        return false;
+    }
+    if (gStam == 1) {
+        return true;
+    }
+    return gStam + gVelo + gControl + gMovement < pTotalAttr / 2;
+}
+
 /* the plate appearance */
 
-// The hot path of every simulated game: its steps (the walk, the hit, the out,
-// errors, double plays, runners) are built into this one function.
+// Played alone by the simulation panel, and in every half (see SimHalf).
 [[gnu::flatten]] void SimulateGame::SimAtBat()
 {
     // The batter's seat: his side and his place in its batting order.

@@ -4,6 +4,8 @@
 // be checked without dice. The simulator draws against them (simulate_game.h)
 // several times per plate appearance, so they are inline.
 
+#include <algorithm>
+
 namespace pennantry::sim_odds {
 
 // A walk happens when draw(0..99) < this.
@@ -64,19 +66,17 @@ constexpr HitWeights WeightsForBatter(int hit, int power, int speed)
     return w;
 }
 
-// The kind of hit (1 single .. 4 home run) for a draw r in 0 .. Total() - 1.
+// The kind of hit (1 single .. 4 home run) for a draw r in 0 .. Total() - 1:
+// a single up to `singles`, else a double up to singles + doubles, else a
+// triple up to that plus `triples`, else a home run. Counted without branches
+// (each kind is one more than the one below it once r passes every top so
+// far), since the draw decides them.
 constexpr int HitKindForDraw(const HitWeights& w, int r)
 {
-    if (r <= w.singles) {
-        return 1;
-    }
-    if (r <= w.singles + w.doubles) {
-        return 2;
-    }
-    if (r <= w.singles + w.doubles + w.triples) {
-        return 3;
-    }
-    return 4;
+    const int singlesTop = w.singles;
+    const int doublesTop = std::max(singlesTop, w.singles + w.doubles);
+    const int triplesTop = std::max(doublesTop, w.singles + w.doubles + w.triples);
+    return 1 + (r > singlesTop ? 1 : 0) + (r > doublesTop ? 1 : 0) + (r > triplesTop ? 1 : 0);
 }
 
 // A fielder errs when draw(0..99) <= this; -1 means he never does.

@@ -272,16 +272,16 @@ void SimulateGame::DetermineOut()
 
 void SimulateGame::GetSimmedContext(int i)
 {
-    // Each kind draws between constant ends, so no draw divides: 1 to 8 on a
-    // line, 6 to 8 in the air, else 0 to 5.
-    int f = 0;
-    if (i == 2) {
-        f = rng_->RangeInclusive(1, 8, "sim.fielder");
-    } else if (i == 3) {
-        f = rng_->RangeInclusive(6, 8, "sim.fielder");
-    } else {
-        f = rng_->RangeInclusive(0, 5, "sim.fielder");
-    }
+    // The fielders each kind of out can reach: 1 to 8 on a line, 6 to 8 in
+    // the air, else 0 to 5. Read from a table rather than chosen by branches
+    // the draws would decide.
+    struct Reach {
+        int low;
+        int high;
+    };
+    static constexpr std::array<Reach, 4> kReach = {{{0, 5}, {0, 5}, {1, 8}, {6, 8}}};
+    const Reach reach = i >= 0 && i < 4 ? kReach[static_cast<size_t>(i)] : kReach[0];
+    const int f = rng_->RangeInclusive(reach.low, reach.high, "sim.fielder");
     if (!quietResults_) {
         batterResult += kContextFielders[static_cast<size_t>(f)];
     }

@@ -47,7 +47,7 @@ void SimulateGame::ResetHitWeights()
     homers = sim_odds::kHomersWeight;
 }
 
-void SimulateGame::CheckTeamCanPlay(const Team* t) const
+void SimulateGame::CheckTeamCanPlay(const Team* t, int day) const
 {
     if (t == nullptr) {
         throw std::invalid_argument("a simulated game needs two teams");
@@ -60,8 +60,10 @@ void SimulateGame::CheckTeamCanPlay(const Team* t) const
             throw std::invalid_argument("team " + t->location_code + " has an empty place among its hitters");
         }
     }
-    if (StarterForDay(*t, 0) == nullptr) {
-        throw std::invalid_argument("team " + t->location_code + " has no pitcher");
+    // The day's starter, who takes the mound: a team with no pitcher at all
+    // has none, and neither has one whose rotation is empty at the day's place.
+    if (StarterForDay(*t, day) == nullptr) {
+        throw std::invalid_argument("team " + t->location_code + " has no starter for the day");
     }
 }
 
@@ -80,9 +82,12 @@ void SimulateGame::SimulateCPUGame(Team* t, Team* t2)
     if (matchup == nullptr) {
         throw std::logic_error("the simulator is not bound to a league");
     }
-    // Refuse a side that cannot take the field before anything changes.
-    CheckTeamCanPlay(t);
-    CheckTeamCanPlay(t2);
+    // Refuse a side that cannot take the field before anything changes. The
+    // starter is the rotation entry at the day modulo the rotation's size; the
+    // record gives the same players their lines.
+    const int day = franchiseManager != nullptr ? franchiseManager->currentDay : 0;
+    CheckTeamCanPlay(t, day);
+    CheckTeamCanPlay(t2, day);
 
     homeRuns = 0;
     awayRuns = 0;
@@ -101,9 +106,6 @@ void SimulateGame::SimulateCPUGame(Team* t, Team* t2)
     home = t;
     away = t2;
 
-    // The starter is the rotation entry at the day modulo the rotation's size;
-    // the record gives the same players their lines.
-    const int day = franchiseManager != nullptr ? franchiseManager->currentDay : 0;
     matchup->SimInit(t, t2, day);
     currentHomePitcher = StarterForDay(*home, day);
     homeTeamUsedPitchers.push_back(currentHomePitcher);

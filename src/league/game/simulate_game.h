@@ -45,8 +45,9 @@ struct simRunner {
 // and the bracket use it after the screen that started a game has closed. The
 // model keeps no reference into a scene.
 //
-// Rosters short of players never break a game: a team with no hitter or no
-// pitcher at all is refused before anything changes (std::invalid_argument);
+// Rosters short of players never break a game: a team with no hitter, or with
+// no starter for the day (no pitcher at all, or an empty place in the
+// rotation), is refused before anything changes (std::invalid_argument);
 // otherwise missing fielders field nothing, the batting order wraps within the
 // hitters there are, and a pitching change only brings in relievers who are
 // present and not yet used.
@@ -187,7 +188,8 @@ private:
             batterResult = text;
         }
     }
-    void CheckTeamCanPlay(const Team* t) const;
+    // Throws std::invalid_argument unless `t` has hitters and a starter for `day`.
+    void CheckTeamCanPlay(const Team* t, int day) const;
     void SimHalf(bool top, int i);
     // Only a lone fast runner on first may go; asked before every plate appearance.
     bool StealPossible() const

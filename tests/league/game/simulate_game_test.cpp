@@ -716,6 +716,14 @@ TEST(SimulateGameWhole, ATeamThatCannotTakeTheFieldIsRefusedBeforeAnythingChange
     home.bullpen.clear();
     home.pitchers.clear();
     EXPECT_THROW(league.sim.SimulateCPUGame(&home, &away), std::invalid_argument);
+
+    // The day's starter is the one that must be there, not the first of the rotation.
+    Team& other = league.team(2);
+    ASSERT_GE(other.rotation.size(), 2u);
+    other.rotation[1] = nullptr;
+    league.pny.franchiseManager.currentDay = 1;
+    EXPECT_THROW(league.sim.SimulateCPUGame(&other, &away), std::invalid_argument);
+    EXPECT_EQ(other.wins + other.losses + away.wins + away.losses, 0);
 }
 
 TEST(SimulateGameWhole, ShortRostersStillPlayAWholeGame)

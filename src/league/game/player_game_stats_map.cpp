@@ -38,16 +38,23 @@ const PlayerGameStats& PlayerGameStatsMap::At(const Player* p) const
 
 PlayerGameStats& PlayerGameStatsMap::Set(const PlayerPtr& p, const PlayerGameStats& stats)
 {
-    if (PlayerGameStats* existing = Search(p.get())) {
-        *existing = stats;
-        return *existing;
+    // One probe run finds his line or the empty slot that will hold it.
+    size_t s = 0;
+    if (p != nullptr && mask_ != 0) {
+        for (s = Home(p.get()); slots_[s].player != nullptr; s = (s + 1) & mask_) {
+            if (slots_[s].player == p.get()) {
+                *slots_[s].line = stats;
+                return *slots_[s].line;
+            }
+        }
     }
     const bool moves = entries_.size() == entries_.capacity();
     entries_.emplace_back(p, stats);
     if (moves || 4 * entries_.size() > slots_.size()) {
         Rebuild(std::max(kFirstSlots, 4 * entries_.size() > slots_.size() ? 2 * slots_.size() : slots_.size()));
     } else if (p != nullptr) {
-        Insert(entries_.back());
+        slots_[s] = Faced{p.get(), &entries_.back().stats};
+        used_.push_back(s);
     }
     return entries_.back().stats;
 }

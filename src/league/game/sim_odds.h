@@ -12,17 +12,16 @@ namespace pennantry::sim_odds {
 constexpr int WalkThreshold(int control) { return control >= 1 && control <= 10 ? 14 - control : 0; }
 
 // A hit happens when draw(0..99) <= this; a = velo + movement, b = 2 * hit.
+// Selected rather than branched on: the batter changes at every plate
+// appearance, so no branch on him would be predicted.
 constexpr int HitChance(int velo, int movement, int batterHit)
 {
     const int a = velo + movement;
     const int b = 2 * batterHit;
-    if (a == b) {
-        return 32;
-    }
-    if (a < b) {
-        return 42;
-    }
-    return a - b < 5 ? 22 : 17;
+    const int pitcherAhead = a - b < 5 ? 22 : 17;
+    const int batterAhead = -static_cast<int>(a < b);  // all ones or zero
+    const int unequal = pitcherAhead + ((42 - pitcherAhead) & batterAhead);
+    return a == b ? 32 : unequal;
 }
 
 // The hit-kind weights before a batter's adjustment.
@@ -41,28 +40,18 @@ struct HitWeights {
 };
 
 // The weights for one batter; the stored triples weight is replaced first.
+// Each adjustment is selected rather than branched on (see HitChance).
 constexpr HitWeights WeightsForBatter(int hit, int power, int speed)
 {
+    const bool weakHitter = hit <= 3;
+    const bool strongHitter = !weakHitter && hit >= 7;
+    const bool weakPower = power <= 3;
+    const bool strongPower = !weakPower && power >= 7;
     HitWeights w;
-    w.triples = speed > 6 ? 6 : 0;
-    if (hit <= 3) {
-        w.triples -= 1;
-        w.singles += 15;
-        w.homers -= 5;
-        w.doubles -= 9;
-    } else if (hit >= 7) {
-        w.singles -= 12;
-        w.doubles += 12;
-    }
-    if (power <= 3) {
-        w.homers -= 9;
-        w.singles += 8;
-        w.doubles += 1;
-    } else if (power >= 7) {
-        w.singles -= 10;
-        w.doubles += 5;
-        w.homers += 5;
-    }
+    w.triples = (speed > 6 ? 6 : 0) - (weakHitter ? 1 : 0);
+    w.singles += (weakHitter ? 15 : 0) - (strongHitter ? 12 : 0) + (weakPower ? 8 : 0) - (strongPower ? 10 : 0);
+    w.doubles += (weakHitter ? -9 : 0) + (strongHitter ? 12 : 0) + (weakPower ? 1 : 0) + (strongPower ? 5 : 0);
+    w.homers += (weakHitter ? -5 : 0) + (weakPower ? -9 : 0) + (strongPower ? 5 : 0);
     return w;
 }
 

@@ -191,11 +191,16 @@ private:
     // Throws std::invalid_argument unless `t` has hitters and a starter for `day`.
     void CheckTeamCanPlay(const Team* t, int day) const;
     void SimHalf(bool top, int i);
-    // Only a lone fast runner on first may go; asked before every plate appearance.
+    // Only a lone fast runner on first may go; asked before every plate
+    // appearance. His base and speed are tested together, not in turn: each
+    // test alone would be a branch the game state decides.
     bool StealPossible() const
     {
-        return runners.size() == 1 && runners.front().currentBase == 1 && runners.front().player != nullptr &&
-               runners.front().player->speed > 5;
+        if (runners.size() != 1 || runners.front().player == nullptr) {
+            return false;
+        }
+        const simRunner& r = runners.front();
+        return (r.currentBase == 1) & (r.player->speed > 5);
     }
     // The dice of a possible steal: true when it was tried.
     bool RollForStolenBase();

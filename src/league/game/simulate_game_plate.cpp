@@ -40,6 +40,16 @@ bool IsPosition(const std::string& position, std::string_view code)
     return true;
 }
 
+// One of two by the side at bat, picked by index rather than by a branch: the
+// side changes every half, and a branch on it would be mispredicted once a
+// half at every place that asks.
+template <typename T>
+T& PickSide(bool awayBats, T& forAway, T& forHome)
+{
+    T* const pair[2] = {&forHome, &forAway};
+    return *pair[awayBats ? 1 : 0];
+}
+
 // Where a runner on `base` stands after a walk: only a forced runner moves.
 int BaseAfterWalk(int base, bool onFirst, bool onSecond)
 {
@@ -66,7 +76,8 @@ Team* SimulateGame::FieldingTeam() const
     if (!cpuGame) {
         return pny != nullptr ? pny->userTeam : nullptr;
     }
-    return teamOnOffense == -1 ? home : away;
+    // The away side bats, so the home side fields.
+    return PickSide(teamOnOffense == -1, home, away);
 }
 
 Player* SimulateGame::FindUserPlayer(std::string_view pos) const
@@ -95,12 +106,9 @@ Player* SimulateGame::LineupBatter(const Team& side, int& index, bool advance)
     // The order runs through the first nine hitters, or through all of a shorter list.
     const int size = static_cast<int>(side.hitters.size());
     const int slots = size < 9 ? size : 9;
-    if (advance) {
-        index += 1;
-    }
-    if (index >= slots || index < 0) {
-        index = 0;
-    }
+    const int next = advance ? index + 1 : index;
+    // Wrapped by a selection: the wrap comes once in nine, at no place a branch could foresee.
+    index = next < slots && next >= 0 ? next : 0;
     return side.hitters[static_cast<size_t>(index)].get();
 }
 
@@ -170,7 +178,7 @@ void SimulateGame::DecrementAttribute()
 
 bool SimulateGame::ShouldIChangePitchers() const
 {
-    const auto& used = teamOnOffense == -1 ? homeTeamUsedPitchers : awayTeamUsedPitchers;
+    const auto& used = PickSide(teamOnOffense == -1, homeTeamUsedPitchers, awayTeamUsedPitchers);
     if (static_cast<int>(used.size()) >= kMaxPitchersPerSide) {
         return false;
     }
@@ -187,8 +195,8 @@ bool SimulateGame::ShouldIChangePitchers() const
 {
     // The batter's seat: his side and his place in its batting order.
     const bool awayBats = teamOnOffense == -1;
-    const int place = awayBats ? awayLineupIndex : homeLineupIndex;
-    matchup->PlayerStats.Face(batter, static_cast<size_t>(place + (awayBats ? 0 : 9)), pitcher);
+    const int place = PickSide(awayBats, awayLineupIndex, homeLineupIndex) + (awayBats ? 0 : 9);
+    matchup->PlayerStats.Face(batter, static_cast<size_t>(place), pitcher);
     if (rng_->RangeInclusive(0, 99, "sim.walk") < sim_odds::WalkThreshold(gControl)) {
         SetResult("Walked");
         AdvanceRunners(1, true, false);
@@ -366,7 +374,7 @@ void SimulateGame::AdvanceRunners(int hit, bool walkFlag, bool batterOut)
 void SimulateGame::Score()
 {
     if (cpuGame) {
-        (teamOnOffense == -1 ? awayRuns : homeRuns) += 1;
+        PickSide(teamOnOffense == -1, awayRuns, homeRuns) += 1;
         matchup->SimRun(pitcher, batter, teamOnOffense, Inning);
     } else {
         PlayedGame().AddRun();

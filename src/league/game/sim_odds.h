@@ -40,18 +40,19 @@ struct HitWeights {
 };
 
 // The weights for one batter; the stored triples weight is replaced first.
-// Each adjustment is selected rather than branched on (see HitChance).
+// Each adjustment is counted in by a 0 or 1 rather than branched on (see
+// HitChance).
 constexpr HitWeights WeightsForBatter(int hit, int power, int speed)
 {
-    const bool weakHitter = hit <= 3;
-    const bool strongHitter = !weakHitter && hit >= 7;
-    const bool weakPower = power <= 3;
-    const bool strongPower = !weakPower && power >= 7;
+    const int weakHitter = static_cast<int>(hit <= 3);
+    const int strongHitter = static_cast<int>(hit >= 7);
+    const int weakPower = static_cast<int>(power <= 3);
+    const int strongPower = static_cast<int>(power >= 7);
     HitWeights w;
-    w.triples = (speed > 6 ? 6 : 0) - (weakHitter ? 1 : 0);
-    w.singles += (weakHitter ? 15 : 0) - (strongHitter ? 12 : 0) + (weakPower ? 8 : 0) - (strongPower ? 10 : 0);
-    w.doubles += (weakHitter ? -9 : 0) + (strongHitter ? 12 : 0) + (weakPower ? 1 : 0) + (strongPower ? 5 : 0);
-    w.homers += (weakHitter ? -5 : 0) + (weakPower ? -9 : 0) + (strongPower ? 5 : 0);
+    w.triples = 6 * static_cast<int>(speed > 6) - weakHitter;
+    w.singles += 15 * weakHitter - 12 * strongHitter + 8 * weakPower - 10 * strongPower;
+    w.doubles += -9 * weakHitter + 12 * strongHitter + weakPower + 5 * strongPower;
+    w.homers += -5 * weakHitter - 9 * weakPower + 5 * strongPower;
     return w;
 }
 

@@ -107,8 +107,10 @@ Player* SimulateGame::LineupBatter(const Team& side, int& index, bool advance)
     const int size = static_cast<int>(side.hitters.size());
     const int slots = size < 9 ? size : 9;
     const int next = advance ? index + 1 : index;
-    // Wrapped by a selection: the wrap comes once in nine, at no place a branch could foresee.
-    index = next < slots && next >= 0 ? next : 0;
+    // Wrapped by a mask, not a branch: the wrap comes once in nine, at no
+    // place a branch could foresee. (A negative place wraps too.)
+    const int inOrder = -static_cast<int>(static_cast<unsigned>(next) < static_cast<unsigned>(slots));
+    index = next & inOrder;
     return side.hitters[static_cast<size_t>(index)].get();
 }
 

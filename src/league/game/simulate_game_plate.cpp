@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/random.h"
@@ -25,29 +26,29 @@ constexpr std::array<std::string_view, 9> kContextFielders = {" to C",  " to P",
                                                               " to 3B", " to LF", " to CF", " to RF"};
 constexpr std::array<std::string_view, 3> kDoublePlayFielders = {"SS", "3B", "2B"};
 
-// Position codes are a letter or two: comparing them in place is cheaper than
-// a call to compare strings.
+// Position codes are a letter or two, so both letters are compared at once,
+// without a branch on either (the second of a one-letter code against the
+// terminator that follows it); anything longer or empty is compared whole.
 bool IsPosition(const std::string& position, std::string_view code)
 {
-    if (position.size() != code.size()) {
-        return false;
+    if (position.empty() || position.size() > 2 || code.empty() || code.size() > 2) {
+        return position == code;
     }
-    for (size_t i = 0; i < code.size(); ++i) {
-        if (position[i] != code[i]) {
-            return false;
-        }
-    }
-    return true;
+    const char* letters = position.c_str();
+    const char second = code.size() == 2 ? code[1] : '\0';
+    return (position.size() == code.size()) & (letters[0] == code[0]) & (letters[1] == second);
 }
 
-// One of two by the side at bat, picked by index rather than by a branch: the
-// side changes every half, and a branch on it would be mispredicted once a
-// half at every place that asks.
+// One of two by the side at bat, picked by a mask on their addresses rather
+// than by a branch: the side changes every half, and a branch on it would be
+// mispredicted once a half at every place that asks.
 template <typename T>
 T& PickSide(bool awayBats, T& forAway, T& forHome)
 {
-    T* const pair[2] = {&forHome, &forAway};
-    return *pair[awayBats ? 1 : 0];
+    const std::uintptr_t away = reinterpret_cast<std::uintptr_t>(&forAway);
+    const std::uintptr_t home = reinterpret_cast<std::uintptr_t>(&forHome);
+    const std::uintptr_t mask = std::uintptr_t{0} - static_cast<std::uintptr_t>(awayBats);
+    return *reinterpret_cast<T*>((away & mask) | (home & ~mask));
 }
 
 // Where a runner on `base` stands after a walk: only a forced runner moves.

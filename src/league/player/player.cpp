@@ -54,8 +54,6 @@ void SetGroup(Player& p, int value)
 
 }  // namespace
 
-bool IsPitcherPosition(std::string_view pos) { return pos == "SP" || pos == "RP"; }
-
 std::array<int*, 4> Player::GroupRatings()
 {
     if (IsPitcher()) {

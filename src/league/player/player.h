@@ -12,8 +12,12 @@
 
 namespace pennantry {
 
-// True for "SP" and "RP"; every other position is a hitter.
-bool IsPitcherPosition(std::string_view pos);
+// True for "SP" and "RP"; every other position is a hitter. Inline: every
+// game line of every game asks it.
+inline bool IsPitcherPosition(std::string_view pos)
+{
+    return pos.size() == 2 && pos[1] == 'P' && (pos[0] == 'S' || pos[0] == 'R');
+}
 
 // One player: names, ratings with potentials, value grades, contract,
 // experience, injury state, portrait choices, season lines and awards.

@@ -30,8 +30,10 @@ public:
     };
 
     // Places where a caller meets the same batters again and again (the
-    // simulator: each side's nine places in the batting order).
+    // simulator: each side's nine places in the batting order), and the same
+    // pitchers (each side's mound).
     static constexpr size_t kSeats = 18;
+    static constexpr size_t kMounds = 2;
 
     PlayerGameStatsMap() = default;
     // A copy finds its own lines: the table and the faced lines point into
@@ -52,13 +54,15 @@ public:
     // The batter and the pitcher of the plate appearance about to be played:
     // their lines are found now, once, and Find answers for them first. A
     // batter met at `seat` (below kSeats) before is found there again without
-    // a search.
-    void Face(const Player* batter, size_t seat, const Player* pitcher)
+    // a search, and so is a pitcher met on `mound` (below kMounds).
+    void Face(const Player* batter, size_t seat, const Player* pitcher, size_t mound)
     {
         Faced& atSeat = seats_[seat < kSeats ? seat : 0];
         Keep(atSeat, batter);
         faced_[0] = atSeat;
-        Keep(faced_[1], pitcher);
+        Faced& onMound = mounds_[mound < kMounds ? mound : 0];
+        Keep(onMound, pitcher);
+        faced_[1] = onMound;
     }
 
     size_t size() const { return entries_.size(); }
@@ -125,6 +129,7 @@ private:
     {
         faced_ = {};
         seats_ = {};
+        mounds_ = {};
     }
 
     std::vector<Entry> entries_;
@@ -134,9 +139,11 @@ private:
     // slots_.size() - 1, and 64 - log2(slots_.size()); 0 and 64 with no table.
     size_t mask_ = 0;
     unsigned shift_ = 64;
-    // The batter's line and the pitcher's, and each seat's last batter.
+    // The batter's line and the pitcher's, each seat's last batter and each
+    // mound's last pitcher.
     std::array<Faced, 2> faced_{};
     std::array<Faced, kSeats> seats_{};
+    std::array<Faced, kMounds> mounds_{};
 };
 
 }  // namespace pennantry

@@ -196,10 +196,11 @@ bool SimulateGame::ShouldIChangePitchers() const
 // Played alone by the simulation panel, and in every half (see SimHalf).
 [[gnu::flatten]] void SimulateGame::SimAtBat()
 {
-    // The batter's seat: his side and his place in its batting order.
+    // The batter's seat: his side and his place in its batting order; the
+    // pitcher's mound: the other side's.
     const bool awayBats = teamOnOffense == -1;
     const int place = PickSide(awayBats, awayLineupIndex, homeLineupIndex) + (awayBats ? 0 : 9);
-    matchup->PlayerStats.Face(batter, static_cast<size_t>(place), pitcher);
+    matchup->PlayerStats.Face(batter, static_cast<size_t>(place), pitcher, awayBats ? 0 : 1);
     if (rng_->RangeInclusive(0, 99, "sim.walk") < sim_odds::WalkThreshold(gControl)) {
         SetResult("Walked");
         AdvanceRunners(1, true, false);

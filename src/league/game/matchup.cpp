@@ -9,7 +9,7 @@
 
 namespace pennantry {
 
-PlayerPtr StarterForDay(const Team& team, int index)
+const PlayerPtr& StarterForDay(const Team& team, int index)
 {
     for (const std::vector<PlayerPtr>* list : {&team.rotation, &team.bullpen, &team.pitchers}) {
         if (!list->empty()) {
@@ -17,7 +17,8 @@ PlayerPtr StarterForDay(const Team& team, int index)
             return (*list)[static_cast<size_t>(((index % size) + size) % size)];
         }
     }
-    return nullptr;
+    static const PlayerPtr none;
+    return none;
 }
 
 /* set-up */
@@ -96,47 +97,12 @@ void Matchup::AddInitRpStats(const PlayerPtr& p)
 
 /* line score */
 
-Inning* Matchup::Row(std::vector<Inning>& side, int inning)
-{
-    if (inning < 1 || inning > static_cast<int>(side.size())) {
-        return nullptr;
-    }
-    return &side[static_cast<size_t>(inning - 1)];
-}
-
 Inning* Matchup::LiveRow(Inn battingHalf)
 {
     return Row(battingHalf == Inn::bottom ? homeInnings : awayInnings, PlayedGame().CurrentInning());
 }
 
 /* the players' lines */
-
-void Matchup::AddOne(Player* p, int PlayerGameStats::*counter)
-{
-    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-        (line->*counter) += 1;
-    }
-}
-
-template <typename Add>
-void Matchup::AddToBoth(Player* batter, Player* pitcher, Add add)
-{
-    for (Player* p : {batter, pitcher}) {
-        if (PlayerGameStats* line = GetPlayerGameStats(p)) {
-            add(*line);
-        }
-    }
-}
-
-void Matchup::CountHit(Player* batter, Player* pitcher, int hit)
-{
-    AddToBoth(batter, pitcher, [hit](PlayerGameStats& line) {
-        line.H += 1;
-        line.doubles += hit == 2 ? 1 : 0;
-        line.triples += hit == 3 ? 1 : 0;
-        line.HR += hit == 4 ? 1 : 0;
-    });
-}
 
 /* the user's milestones and manager totals */
 
@@ -236,60 +202,17 @@ void Matchup::InsideTheParkHomer(Player* pitcher, Player* batter)
 
 /* recording: both paths */
 
-void Matchup::AddRBI(Player* batter, Player* pitcher)
-{
-    AddOne(batter, &PlayerGameStats::RBI);
-    AddOne(pitcher, &PlayerGameStats::ER);
-}
+Inning* Matchup::LiveRunRow() { return LiveRow(PlayedGame().Half()); }
 
-void Matchup::SimRun(Player* pitcher, Player* batter, int teamOnOffense, int inning)
+void Matchup::StrikeoutMilestone()
 {
-    AddRBI(batter, pitcher);
-    Inning* row = nullptr;
-    if (cpuGame) {
-        row = Row(teamOnOffense <= 0 ? awayInnings : homeInnings, inning);
-    } else {
-        row = LiveRow(PlayedGame().Half());
-    }
-    if (row != nullptr) {
-        row->runs += 1;
-    }
-}
-
-void Matchup::SimWalk(Player* pitcher, Player* batter)
-{
-    AddToBoth(batter, pitcher, [](PlayerGameStats& line) { line.BB += 1; });
-}
-
-void Matchup::SimStrikeout(Player* pitcher, Player* batter)
-{
-    if (PlayerGameStats* line = GetPlayerGameStats(batter)) {
-        line->K += 1;
-        line->AB += 1;
-    }
-    if (PlayerGameStats* line = GetPlayerGameStats(pitcher)) {
-        line->K += 1;
-        line->outsRecorded += 1;
-    }
     if (Achievements* milestones = UserAchievements()) {
         milestones->StrikeoutRecorded();
     }
 }
 
-void Matchup::SimHit(Player* pitcher, Player* batter, int hit, int teamOnOffense, int inning)
+void Matchup::HitMilestone(int hit)
 {
-    AddOne(batter, &PlayerGameStats::AB);
-    if (hit == 0) {
-        AddOne(pitcher, &PlayerGameStats::outsRecorded);
-        return;
-    }
-    if (hit < 1 || hit > 4) {
-        return;
-    }
-    CountHit(batter, pitcher, hit);
-    if (Inning* row = Row(teamOnOffense <= 0 ? awayInnings : homeInnings, inning)) {
-        row->hits += 1;
-    }
     if (Achievements* milestones = UserAchievements()) {
         milestones->HitRecorded(hit);
     }

@@ -18,8 +18,9 @@ class Team;
 // The starter of `team` for an index (the day, or the day mod 3): the rotation
 // entry at that index modulo the rotation's actual size; with an empty
 // rotation the bullpen's, then the other pitchers'; null when the team has no
-// pitcher at all.
-PlayerPtr StarterForDay(const Team& team, int index);
+// pitcher at all. The entry itself, so that asking copies no pointer; it
+// lasts while the team's lists do.
+const PlayerPtr& StarterForDay(const Team& team, int index);
 
 // The record of the one game being played or simulated: the two sides and
 // their uniforms, the line score, the batting-order positions, one game line
@@ -53,6 +54,8 @@ public:
     void InsideTheParkHomer(Player* pitcher, Player* batter);
 
     /* recording: both paths */
+    // The simulator's records of a plate appearance are defined below, inline:
+    // a whole game makes a few of them for each of its plate appearances.
     void AddRBI(Player* batter, Player* pitcher);
     // teamOnOffense <= 0: the away side batted.
     void SimRun(Player* pitcher, Player* batter, int teamOnOffense, int inning);
@@ -118,6 +121,11 @@ private:
     void AddToBoth(Player* batter, Player* pitcher, Add add);
     // H for both, and the kind's counter (2 doubles, 3 triples, 4 HR).
     void CountHit(Player* batter, Player* pitcher, int hit);
+    // The row of the live inning for a run in a played game.
+    Inning* LiveRunRow();
+    // A strikeout's or a hit's milestone; only a played game has any.
+    void StrikeoutMilestone();
+    void HitMilestone(int hit);
     // The user's milestones and his manager's totals count in a played game
     // only: these are null in a simulated one (and when none is bound).
     Achievements* UserAchievements() const;
@@ -125,5 +133,94 @@ private:
     // The manager's hits and the kind's counter, as CountHit.
     void CountManagerHit(int hit);
 };
+
+inline Inning* Matchup::Row(std::vector<Inning>& side, int inning)
+{
+    if (inning < 1 || inning > static_cast<int>(side.size())) {
+        return nullptr;
+    }
+    return &side[static_cast<size_t>(inning - 1)];
+}
+
+inline void Matchup::AddOne(Player* p, int PlayerGameStats::*counter)
+{
+    if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+        (line->*counter) += 1;
+    }
+}
+
+template <typename Add>
+void Matchup::AddToBoth(Player* batter, Player* pitcher, Add add)
+{
+    for (Player* p : {batter, pitcher}) {
+        if (PlayerGameStats* line = GetPlayerGameStats(p)) {
+            add(*line);
+        }
+    }
+}
+
+inline void Matchup::CountHit(Player* batter, Player* pitcher, int hit)
+{
+    AddToBoth(batter, pitcher, [hit](PlayerGameStats& line) {
+        line.H += 1;
+        line.doubles += hit == 2 ? 1 : 0;
+        line.triples += hit == 3 ? 1 : 0;
+        line.HR += hit == 4 ? 1 : 0;
+    });
+}
+
+inline void Matchup::AddRBI(Player* batter, Player* pitcher)
+{
+    AddOne(batter, &PlayerGameStats::RBI);
+    AddOne(pitcher, &PlayerGameStats::ER);
+}
+
+inline void Matchup::SimRun(Player* pitcher, Player* batter, int teamOnOffense, int inning)
+{
+    AddRBI(batter, pitcher);
+    Inning* row = cpuGame ? Row(teamOnOffense <= 0 ? awayInnings : homeInnings, inning) : LiveRunRow();
+    if (row != nullptr) {
+        row->runs += 1;
+    }
+}
+
+inline void Matchup::SimWalk(Player* pitcher, Player* batter)
+{
+    AddToBoth(batter, pitcher, [](PlayerGameStats& line) { line.BB += 1; });
+}
+
+inline void Matchup::SimStrikeout(Player* pitcher, Player* batter)
+{
+    if (PlayerGameStats* line = GetPlayerGameStats(batter)) {
+        line->K += 1;
+        line->AB += 1;
+    }
+    if (PlayerGameStats* line = GetPlayerGameStats(pitcher)) {
+        line->K += 1;
+        line->outsRecorded += 1;
+    }
+    if (!cpuGame) {
+        StrikeoutMilestone();
+    }
+}
+
+inline void Matchup::SimHit(Player* pitcher, Player* batter, int hit, int teamOnOffense, int inning)
+{
+    AddOne(batter, &PlayerGameStats::AB);
+    if (hit == 0) {
+        AddOne(pitcher, &PlayerGameStats::outsRecorded);
+        return;
+    }
+    if (hit < 1 || hit > 4) {
+        return;
+    }
+    CountHit(batter, pitcher, hit);
+    if (Inning* row = Row(teamOnOffense <= 0 ? awayInnings : homeInnings, inning)) {
+        row->hits += 1;
+    }
+    if (!cpuGame) {
+        HitMilestone(hit);
+    }
+}
 
 }  // namespace pennantry

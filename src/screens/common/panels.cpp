@@ -65,6 +65,16 @@ void PutPanelsAwayOnWake(engine::Scene& scene, std::vector<engine::Node*> panels
     scene.Add("PanelsHidden")->AddComponent<PanelHider>(std::move(panels));
 }
 
+engine::Button* AddActionButton(engine::Node& parent, std::string name, engine::Rect rect, std::string label,
+                                std::function<void()> onClick, engine::Color color, int fontSize)
+{
+    engine::Button* b = ui::AddButton(parent, std::move(name), rect, std::move(label), std::move(onClick),
+                                      art::ButtonSprite(), color);
+    ButtonCaption(b)->fontSize = fontSize;
+    ButtonCaption(b)->color = {1, 1, 1, 1};
+    return b;
+}
+
 engine::Text* ButtonCaption(engine::Button* button)
 {
     return button->node().Require("Text").GetComponent<engine::Text>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/rect.h"
+#include "screens/common/screen_style.h"
 
 namespace engine {
 class Button;
@@ -48,6 +49,11 @@ engine::Button* AddPageHeader(engine::Node& canvas, std::string title, std::stri
 // its large white caption.
 engine::Button* AddMainAction(engine::Node& canvas, std::string name, std::string label,
                               std::function<void()> onClick);
+
+// A panel's button in `color`, its caption white at `fontSize`.
+engine::Button* AddActionButton(engine::Node& parent, std::string name, engine::Rect rect, std::string label,
+                                std::function<void()> onClick, engine::Color color = style::kAction,
+                                int fontSize = style::kBodySize);
 
 // Puts `panels` away as the scene wakes, before its first frame. The screen
 // builds them shown so that every widget under them wakes with the scene (one

@@ -22,7 +22,6 @@ namespace {
 namespace ui = engine::ui;
 
 constexpr engine::Rect kFull{0, 0, 1280, 720};
-constexpr engine::Color kWhite{1, 1, 1, 1};
 // The cheque's paper and the faint box of its figures.
 constexpr engine::Color kPaper{0.97f, 0.96f, 0.89f, 1};
 constexpr engine::Color kPaperBox{0.91f, 0.9f, 0.82f, 1};
@@ -58,15 +57,6 @@ void AddRule(engine::Node& parent, const char* name, engine::Rect rect)
 }
 
 }  // namespace
-
-engine::Button* AddActionButton(engine::Node& parent, const char* name, engine::Rect rect, const char* label,
-                                std::function<void()> onClick, engine::Color color)
-{
-    engine::Button* b = ui::AddButton(parent, name, rect, label, std::move(onClick), art::ButtonSprite(), color);
-    ButtonCaption(b)->fontSize = style::kBodySize;
-    ButtonCaption(b)->color = kWhite;
-    return b;
-}
 
 void AddFreeAgentCard(engine::Node& canvas, FreeAgentSceneManager& m)
 {

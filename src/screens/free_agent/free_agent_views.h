@@ -15,10 +15,6 @@ namespace pennantry {
 class FreeAgentSceneManager;
 class Pennantry;
 
-// A button of the screen in `color`, its caption white at body size.
-engine::Button* AddActionButton(engine::Node& parent, const char* name, engine::Rect rect, const char* label,
-                                std::function<void()> onClick, engine::Color color);
-
 // The panels over free agency's list, each a group over the whole canvas,
 // built shown (the builder puts them away as the scene wakes).
 void AddFreeAgentCard(engine::Node& canvas, FreeAgentSceneManager& m);

@@ -26,16 +26,6 @@ constexpr engine::Rect kPayroll{656, 420, 600, 280};
 constexpr engine::Color kTrack{0.84f, 0.85f, 0.88f, 1};
 constexpr int kMarks = 10;
 
-engine::Button* AddActionButton(engine::Node& parent, std::string name, engine::Rect rect, std::string label,
-                                std::function<void()> onClick, engine::Color color = style::kAction)
-{
-    engine::Button* b = ui::AddButton(parent, std::move(name), rect, std::move(label), std::move(onClick),
-                                      art::ButtonSprite(), color);
-    ButtonCaption(b)->fontSize = style::kBodySize;
-    ButtonCaption(b)->color = {1, 1, 1, 1};
-    return b;
-}
-
 // A row "name" of ten level slots "node0".."node9" left to right, each with
 // its mark "Mark" in `ink`; the marks are returned in order.
 std::vector<engine::Node*> AddMarkRow(engine::Node& parent, const char* name, engine::Rect rect, engine::Color ink)

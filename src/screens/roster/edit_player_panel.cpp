@@ -20,15 +20,13 @@ namespace pennantry {
 namespace {
 namespace ui = engine::ui;
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
 
-engine::Button* AddEditButton(engine::Node& parent, const char* name, engine::Rect rect, const char* label,
+// The editor's many small buttons take the small caption.
+engine::Button* AddEditButton(engine::Node& parent, std::string name, engine::Rect rect, std::string label,
                               std::function<void()> onClick, engine::Color color = style::kAction)
 {
-    engine::Button* b = ui::AddButton(parent, name, rect, label, std::move(onClick), art::ButtonSprite(), color);
-    ButtonCaption(b)->fontSize = style::kSmallSize;
-    ButtonCaption(b)->color = kWhite;
-    return b;
+    return AddActionButton(parent, std::move(name), rect, std::move(label), std::move(onClick), color,
+                           style::kSmallSize);
 }
 
 // A pressed-or-not button with its caption.

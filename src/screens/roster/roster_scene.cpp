@@ -37,15 +37,6 @@ constexpr int kColumns = 5;
 constexpr int kRows = 3;
 constexpr float kCardGap = 12;
 
-engine::Button* AddRowButton(engine::Node& parent, const char* name, engine::Rect rect, const char* label,
-                             std::function<void()> onClick)
-{
-    engine::Button* b = ui::AddButton(parent, name, rect, label, std::move(onClick), art::ButtonSprite(), style::kAction);
-    ButtonCaption(b)->fontSize = style::kBodySize;
-    ButtonCaption(b)->color = {1, 1, 1, 1};
-    return b;
-}
-
 void AddHeader(engine::Node& canvas, Pennantry& pny, RosterSceneManager& m, TeamViewManager& browser)
 {
     engine::Node* header = ui::AddGroup(canvas, "baseballCard", {0, 0, 1280, 84});
@@ -70,9 +61,9 @@ void AddBrowserRow(engine::Node& roster, DisplayRoster& grid, RosterSceneManager
     engine::Node* sub = ui::AddGroup(roster, "rosterSub", {0, 84, 1280, 56});
     m.rosterSub = sub;
     m.previousTeamButton =
-        AddRowButton(*sub, "DisplayPreviousTeam", {24, 0, 110, 48}, "Prev", [&browser] { browser.DisplayPreviousTeam(); });
+        AddActionButton(*sub, "DisplayPreviousTeam", {24, 0, 110, 48}, "Prev", [&browser] { browser.DisplayPreviousTeam(); });
     m.nextTeamButton =
-        AddRowButton(*sub, "DisplayNextTeam", {142, 0, 110, 48}, "Next", [&browser] { browser.DisplayNextTeam(); });
+        AddActionButton(*sub, "DisplayNextTeam", {142, 0, 110, 48}, "Next", [&browser] { browser.DisplayNextTeam(); });
     engine::Text** ranks[] = {&grid.Off, &grid.Def, &grid.Pit};
     const char* names[] = {"Off", "Def", "Pit"};
     for (int i = 0; i < 3; ++i) {
@@ -80,10 +71,10 @@ void AddBrowserRow(engine::Node& roster, DisplayRoster& grid, RosterSceneManager
         (*ranks[i])->bold = true;
         (*ranks[i])->wrap = false;
     }
-    m.injuries = AddRowButton(*sub, "injuries", {700, 0, 180, 48}, "Injured list", [&m] { m.ToggleInjuredView(); });
+    m.injuries = AddActionButton(*sub, "injuries", {700, 0, 180, 48}, "Injured list", [&m] { m.ToggleInjuredView(); });
     m.uniformButton =
-        AddRowButton(*sub, "NextUniform", {892, 0, 180, 48}, "Next uniform", [&browser] { browser.NextUniform(); });
-    AddRowButton(*sub, "EditTeam", {1084, 0, 172, 48}, "Edit team", [&m] { m.ShowTeamEditor(); });
+        AddActionButton(*sub, "NextUniform", {892, 0, 180, 48}, "Next uniform", [&browser] { browser.NextUniform(); });
+    AddActionButton(*sub, "EditTeam", {1084, 0, 172, 48}, "Edit team", [&m] { m.ShowTeamEditor(); });
 }
 
 void AddCardGrid(engine::Node& roster, DisplayRoster& grid, RosterSceneManager& m)

@@ -38,9 +38,9 @@ Prompt AddConfirmPrompt(engine::Node& parent, const char* name, const char* titl
     const engine::Rect box{320, 210, 640, 300};
     Modal modal = AddModal(parent, name, box, title, "");
     const float w = (box.w - 60) / 2;
-    engine::Button* confirm = AddRosterButton(*modal.panel.node, "Confirm", {20, box.h - 76, w, 56}, confirmLabel,
+    engine::Button* confirm = AddActionButton(*modal.panel.node, "Confirm", {20, box.h - 76, w, 56}, confirmLabel,
                                               std::move(onConfirm), style::kGo);
-    AsRosterCancel(AddRosterButton(*modal.panel.node, "Cancel", {40 + w, box.h - 76, w, 56}, "Cancel", std::move(onCancel),
+    AsRosterCancel(AddActionButton(*modal.panel.node, "Cancel", {40 + w, box.h - 76, w, 56}, "Cancel", std::move(onCancel),
                              style::kStop));
     return {modal.cover, modal.message, confirm};
 }
@@ -50,16 +50,6 @@ Prompt AddConfirmPrompt(engine::Node& parent, const char* name, const char* titl
 engine::Button* AsRosterCancel(engine::Button* b)
 {
     b->node().app().system<engine::UiSystem>().AddCancelButton(b);
-    return b;
-}
-
-engine::Button* AddRosterButton(engine::Node& parent, const char* name, engine::Rect rect, const char* label,
-                                std::function<void()> onClick, engine::Color color)
-{
-    engine::Button* b = ui::AddButton(parent, name, rect, label, std::move(onClick), art::ButtonSprite(), color);
-    engine::Text* caption = ButtonCaption(b);
-    caption->fontSize = style::kBodySize;
-    caption->color = kWhite;
     return b;
 }
 
@@ -73,11 +63,11 @@ void AddPlayerCardViews(engine::Node& canvas, Pennantry& pny, RosterSceneManager
     engine::Node& c = *card->Card;
     const float x = kPanelArea.w - 292;
     const float top = kPanelTitleHeight + 8;
-    AsRosterCancel(AddRosterButton(c, "Back", {x, top, 272, 44}, "Back to roster", [&m] { m.ResetView(); }, style::kMutedInk));
-    m.trainButton = AddRosterButton(c, "Train", {x, top + 52, 272, 44}, "Train", [&m] { m.TrainPlayer(); }, style::kGo);
-    m.resignButton = AddRosterButton(c, "Resign", {x, top + 104, 272, 44}, "Re-sign", [&m] { m.ResignPlayer(); },
+    AsRosterCancel(AddActionButton(c, "Back", {x, top, 272, 44}, "Back to roster", [&m] { m.ResetView(); }, style::kMutedInk));
+    m.trainButton = AddActionButton(c, "Train", {x, top + 52, 272, 44}, "Train", [&m] { m.TrainPlayer(); }, style::kGo);
+    m.resignButton = AddActionButton(c, "Resign", {x, top + 104, 272, 44}, "Re-sign", [&m] { m.ResignPlayer(); },
                                      style::kGo);
-    m.editButton = AddRosterButton(c, "Edit", {x, top + 156, 272, 44}, "Edit player", [card] { card->EditPlayer(); });
+    m.editButton = AddActionButton(c, "Edit", {x, top + 156, 272, 44}, "Edit player", [card] { card->EditPlayer(); });
     EditPlayerManager* editor = AddPlayerEditPanel(*card->EditCanvas, {0, 0, kPanelArea.w, kPanelArea.h}, pny);
     m.editor = editor;
     m.edit = editor->Edit;
@@ -117,10 +107,10 @@ void AddTrainingViews(engine::Node& canvas, RosterSceneManager& m)
                                           {0.62f, 0.76f, 0.93f, 1}, 0);
         m.attrFill[i] = ui::AddFillBar(t, "attr" + n + "Fill", {120, y + 10, 440, 28}, {0, 0, 0, 0}, style::kAction, 0);
         const int row = static_cast<int>(i) + 1;
-        m.attr[i] = AddRosterButton(t, ("attr" + n).c_str(), {590, y + 2, 220, 44}, "Train +1",
+        m.attr[i] = AddActionButton(t, ("attr" + n).c_str(), {590, y + 2, 220, 44}, "Train +1",
                                     [&m, row] { m.SetAttributeToIncrement(row); }, style::kGo);
     }
-    AsRosterCancel(AddRosterButton(t, "Back", {box.w - 240, box.h - 72, 220, 54}, "Back", [&m] { m.CancelTraining(); },
+    AsRosterCancel(AddActionButton(t, "Back", {box.w - 240, box.h - 72, 220, 54}, "Back", [&m] { m.CancelTraining(); },
                              style::kMutedInk));
     const Prompt prompt = AddConfirmPrompt(*m.training, "trainingConfirmation", "Training", "Train",
                                            [&m] { m.IncrementAttribute(); }, [&m] { m.CancelTrainingConfirmation(); });

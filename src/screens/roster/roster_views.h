@@ -25,9 +25,6 @@ void AddTrainingViews(engine::Node& canvas, RosterSceneManager& manager);
 void AddResignPrompt(engine::Node& canvas, RosterSceneManager& manager);
 void AddTradeAndTeamEditPlaces(engine::Node& canvas, RosterSceneManager& manager);
 
-// The panels' buttons: white captions on the action colour.
-engine::Button* AddRosterButton(engine::Node& parent, const char* name, engine::Rect rect, const char* label,
-                                std::function<void()> onClick, engine::Color color = style::kAction);
 // A panel's back or cancel, which Escape presses too while it is the topmost one.
 engine::Button* AsRosterCancel(engine::Button* b);
 

@@ -84,7 +84,7 @@ void AddOfferWidgets(engine::Node& view, engine::Rect area, TradeManager& t)
     t.interestSlider = ui::AddFillBar(offer, "interest", {20, 492, 660, 30}, kBarBack, style::kGo, 0);
     t.values = ui::AddText(offer, "values", {700, 490, 300, 34}, "", style::kBodySize);
     t.values->wrap = false;
-    t.offerButton = AddRosterButton(offer, "Offer", {area.w - 480, area.h - 72, 220, 54}, "Offer",
+    t.offerButton = AddActionButton(offer, "Offer", {area.w - 480, area.h - 72, 220, 54}, "Offer",
                                     [&t] { t.OfferTrade(); }, style::kGo);
 }
 
@@ -95,9 +95,9 @@ void AddResultWidgets(engine::Node& panel, engine::Rect area, TradeManager& t)
     t.rejectionHeaderText = ui::AddText(result, "header", {20, 120, area.w - 40, 56}, "", style::kPageTitleSize);
     t.rejectionHeaderText->bold = true;
     t.rejectionText = ui::AddText(result, "text", {20, 196, area.w - 40, 140}, "", style::kBodySize);
-    t.backToOfferButton = AddRosterButton(result, "BackToOffer", {area.w - 480, area.h - 72, 220, 54},
+    t.backToOfferButton = AddActionButton(result, "BackToOffer", {area.w - 480, area.h - 72, 220, 54},
                                           "Back to offer", [&t] { t.ResetView(); }, style::kMutedInk);
-    AsRosterCancel(AddRosterButton(result, "Roster", {area.w - 240, area.h - 72, 220, 54}, "Roster",
+    AsRosterCancel(AddActionButton(result, "Roster", {area.w - 240, area.h - 72, 220, 54}, "Roster",
                              [&t] { t.BackToRosterView(); }));
 }
 
@@ -117,7 +117,7 @@ TradeManager* AddTradePanel(engine::Node& canvas, engine::Rect area, Pennantry& 
     t->note = ui::AddText(view, "note", {20, 94, 660, 30}, "", style::kSmallSize);
     t->note->color = style::kMutedInk;
     AddOfferWidgets(view, area, *t);
-    AsRosterCancel(AddRosterButton(view, "Back", {area.w - 240, area.h - 72, 220, 54}, "Back",
+    AsRosterCancel(AddActionButton(view, "Back", {area.w - 240, area.h - 72, 220, 54}, "Back",
                              [&roster] { roster.ResetView(); }, style::kMutedInk));
     AddResultWidgets(*panel.node, area, *t);
     roster.trade = panel.node;

@@ -48,6 +48,10 @@ public:
     // Half the visible world height, in world units; must be above 0.
     float orthographicSize = 5;
     int depth = 0;
+    // The field's sprites (the players, the ball) are drawn this much larger
+    // than their world size, each round its own place, so that they stay
+    // readable in a wide view; positions are not scaled.
+    float spriteScale = 1;
 };
 
 // Keeps the app's cameras in creation order for Camera::Current.

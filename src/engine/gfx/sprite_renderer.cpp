@@ -38,8 +38,9 @@ void SpriteRenderer::Draw(DrawList& list) const
     }
     const WorldView& view = CurrentWorldView();
     const Point2 s = node().WorldScale();
-    const float w = static_cast<float>(sprite->width) / sprite->pixelsPerUnit * (s.x < 0 ? -s.x : s.x) * view.pixelsPerUnit;
-    const float h = static_cast<float>(sprite->height) / sprite->pixelsPerUnit * (s.y < 0 ? -s.y : s.y) * view.pixelsPerUnit;
+    const float grow = view.pixelsPerUnit * view.spriteScale;
+    const float w = static_cast<float>(sprite->width) / sprite->pixelsPerUnit * (s.x < 0 ? -s.x : s.x) * grow;
+    const float h = static_cast<float>(sprite->height) / sprite->pixelsPerUnit * (s.y < 0 ? -s.y : s.y) * grow;
     const Point2 c = view.ToCanvas(node().WorldPosition());
     auto& cmd = list.Add(DrawCommand::Kind::Sprite);
     cmd.dest = {c.x - w / 2, c.y - h / 2, w, h};

@@ -10,6 +10,7 @@ namespace engine {
 struct WorldView {
     Point2 center;
     float pixelsPerUnit = 1;
+    float spriteScale = 1;  // the camera's: how much larger sprites are drawn
 
     Point2 ToCanvas(Point2 world) const
     {

@@ -65,7 +65,8 @@ void BuildDrawList(App& app, DrawList& list)
     // The field is seen through the camera that draws this frame (without
     // one, world units are canvas pixels around the canvas centre).
     const Camera* camera = Camera::Current(app);
-    CurrentWorldView() = camera != nullptr ? WorldView{camera->Center(), camera->PixelsPerUnit()} : WorldView{};
+    CurrentWorldView() = camera != nullptr ? WorldView{camera->Center(), camera->PixelsPerUnit(), camera->spriteScale}
+                                           : WorldView{};
     std::vector<const Drawable*> field;
     for (Node* root : WorldRoots(app)) {
         CollectField(*root, field);

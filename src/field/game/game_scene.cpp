@@ -27,8 +27,6 @@ namespace pennantry {
 
 namespace {
 
-// The at-bat seen from behind the mound down to the catcher.
-constexpr float kPlateViewHalfHeight = 1.35f;
 // The park's picture is made at this size and scaled to the view.
 constexpr float kParkPixelsPerUnit = 110;
 
@@ -96,10 +94,9 @@ void BuildGameScene(engine::Scene& scene, GameSession& session, int parkNumber)
     game->simModel = &session.simulator();
 
     engine::Node* cameraNode = scene.Add("Main Camera");
-    // Home plate low on the screen, the mound near the top.
-    const engine::Vec2 view = park.homePlate * 0.55f + park.mound * 0.45f;
-    cameraNode->position = {view.x, view.y};
-    cameraNode->AddComponent<engine::Camera>(kPlateViewHalfHeight);
+    // The at-bat: home plate low on the screen, the mound near the top.
+    cameraNode->position = {park.hittingCamera.center.x, park.hittingCamera.center.y};
+    cameraNode->AddComponent<engine::Camera>(park.hittingCamera.halfHeight);
 
     engine::Node* field = scene.Add("Ballpark");
     field->AddComponent<BallparkView>(park, kParkPixelsPerUnit);

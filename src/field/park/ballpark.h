@@ -81,6 +81,13 @@ struct FenceMark {
     engine::Vec2 point;
 };
 
+// What a camera frames: the field point at the middle of the screen and half
+// the screen's height, in field units (the width follows the 16:9 canvas).
+struct CameraFraming {
+    engine::Vec2 center;
+    float halfHeight = 0;
+};
+
 // One ballpark as the field uses it: every fixed point, zone and boundary of
 // the played game, in field units. Shapes are placed in the world already.
 struct Ballpark {
@@ -162,6 +169,12 @@ struct Ballpark {
     std::array<engine::Shape, 2> poles;       // left, right
     std::vector<engine::Shape> outOfBounds;   // the stands along foul territory and the backstop
     std::vector<engine::Vec2> standsLine;     // their inner edge: left far end, behind home, right far end
+
+    /* Presentation */
+    // First, Second, Third, Home: where each umpire stands.
+    std::array<engine::Vec2, 4> umpireSpots;
+    CameraFraming hittingCamera;  // behind the mound down to the catcher, for the pitch
+    CameraFraming fieldCamera;    // the diamond and the outfield to the fences, for the play
 
     // A pitch's place at flight fraction t (0 at release, 1 at the aim point,
     // beyond 1 it flies on): the fastball straight, the others on the

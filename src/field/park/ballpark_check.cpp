@@ -272,7 +272,33 @@ public:
         check({park_.poles.begin(), park_.poles.end()}, "foul pole");
     }
 
+    // Each camera shows what its part of the game plays in: the pitch from
+    // release to the catcher, the play from home plate to the fences.
+    void Cameras()
+    {
+        std::vector<Vec2> plate = {park_.pitchRelease, park_.catcherSpot, park_.batterLeft, park_.batterRight,
+                                   park_.umpireSpots[3]};
+        Frames(park_.hittingCamera, plate, "the hitting camera");
+        std::vector<Vec2> field = park_.fenceLine;
+        field.push_back(park_.homePlate);
+        Frames(park_.fieldCamera, field, "the field camera");
+    }
+
 private:
+    void Frames(const CameraFraming& camera, const std::vector<Vec2>& points, const std::string& what)
+    {
+        const Vec2 half{camera.halfHeight * 16.0f / 9.0f, camera.halfHeight};
+        for (Vec2 p : points) {
+            const Vec2 d = p - camera.center;
+            if (std::fabs(d.x) > half.x || std::fabs(d.y) > half.y) {
+                std::ostringstream at;
+                at << what << " does not frame (" << p.x << ", " << p.y << ")";
+                Problem(at.str());
+                return;
+            }
+        }
+    }
+
     void InsideThePark(Vec2 p, const std::string& what)
     {
         const float angle = park_.AngleOf(p);
@@ -297,6 +323,7 @@ std::vector<std::string> CheckBallpark(const Ballpark& park)
     c.Fielders();
     c.Diamond();
     c.Thickness();
+    c.Cameras();
     for (const std::string& problem : CheckPlate(park)) {
         c.Problem(problem);
     }

@@ -20,6 +20,8 @@ namespace pennantry {
 //  - the diamond's distances, the fence markers' feet, the fielders' and
 //    relay spots inside the park, and runners on their lead-offs touching
 //    their bases;
+//  - the hitting camera frames the pitch from release to the catcher, the
+//    field camera home plate and the whole fence;
 //  - every pitch seen by the bat, the strike zone and the catcher as the
 //    game will see it, the clips' moments and the bat's ground (CheckPlate).
 // Returns one line per problem, each naming the park; empty when sound.

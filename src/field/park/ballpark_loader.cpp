@@ -49,6 +49,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Keys()
         {"zone", {"pitcher", "catcher", "infield", "outfield"}},
         {"fence", {}}, {"wall_thickness", {}}, {"wall_section", {}}, {"line_thickness", {}}, {"line_gap", {}},
         {"pole_radius", {}}, {"foul_line_start", {}}, {"foul_territory", {}}, {"backstop", {}},
+        {"umpire", {"1B", "2B", "3B", "home"}}, {"camera", {"hitting", "field"}},
     };
     return keys;
 }
@@ -208,6 +209,17 @@ public:
             Fail(&e, "'" + id + "' takes " + std::to_string(N) + " points (two numbers or 'release' each)");
         }
         return out;
+    }
+    // "x y half-height": the camera's centre and half its height.
+    CameraFraming Framing(const std::string& id) const
+    {
+        const Entry& e = Require(id);
+        ExpectCount(e, 3);
+        const CameraFraming f{{Number(e, 0), Number(e, 1)}, Number(e, 2)};
+        if (!(f.halfHeight > 0)) {
+            Fail(&e, "a camera's half height must be above 0");
+        }
+        return f;
     }
     // A moment of a clip: from 0 to the clip's length.
     float ClipTime(const std::string& id, float length) const
@@ -407,6 +419,10 @@ Ballpark ParseBallpark(int number, std::string_view file, const std::vector<std:
     p.catcherZone = r.Area("zone catcher");
     p.infielderZone = r.Area("zone infield");
     p.outfieldZone = r.Area("zone outfield");
+
+    p.umpireSpots = {r.Point("umpire 1B"), r.Point("umpire 2B"), r.Point("umpire 3B"), r.Point("umpire home")};
+    p.hittingCamera = r.Framing("camera hitting");
+    p.fieldCamera = r.Framing("camera field");
 
     ReadFence(r, p);
     BuildBoundaries(p, ReadBoundarySettings(r));

@@ -28,15 +28,10 @@ constexpr float kUmpireScale = 3;
 // Behind the catcher (drawn under him) and beside the players elsewhere.
 constexpr int kHomeUmpireOrder = 8;
 constexpr int kFieldUmpireOrder = 10;
-// The field camera sees the diamond and the outfield to the fences.
-constexpr float kFieldViewHalfHeight = 6.4f;
-constexpr Vec2 kFieldViewFromSecond{0, 1.6f};
-// Where each umpire stands from his base: the base umpires in foul ground
-// beyond first and third and behind second, the plate umpire behind the
-// catcher's right shoulder.
-constexpr Vec2 kFirstFromBase{0.75f, 0.15f};
-constexpr Vec2 kSecondFromBase{0.45f, 0.55f};
-constexpr Vec2 kHomeFromCatcher{0.14f, -0.14f};
+
+// The field camera's view is wide: its players and ball are drawn larger
+// than life, so that a phone's screen still shows who is running where.
+constexpr float kFieldSpriteScale = 2.2f;
 
 constexpr engine::Color kUmpireShirt{0.13f, 0.16f, 0.27f, 1};
 constexpr engine::Color kUmpireCap{0.08f, 0.08f, 0.10f, 1};
@@ -80,19 +75,20 @@ void AddGamePresentation(engine::Scene& scene, Node& field, Node& canvas, const 
 {
     Node* bubbles = engine::ui::AddGroup(canvas, "Umpire Bubbles", {0, 0, 1280, 720});
     auto* umpires = scene.Add("UmpireManager")->AddComponent<UmpireManager>();
-    umpires->first = AddUmpire(field, *bubbles, "First", park.firstBase + kFirstFromBase, kFieldUmpireOrder);
-    umpires->second = AddUmpire(field, *bubbles, "Second", park.secondBase + kSecondFromBase, kFieldUmpireOrder);
-    umpires->third = AddUmpire(field, *bubbles, "Third", park.thirdBase + Vec2{-kFirstFromBase.x, kFirstFromBase.y},
-                               kFieldUmpireOrder);
-    umpires->home = AddUmpire(field, *bubbles, "Home", park.catcherSpot + kHomeFromCatcher, kHomeUmpireOrder);
+    const auto& spots = park.umpireSpots;
+    umpires->first = AddUmpire(field, *bubbles, "First", spots[0], kFieldUmpireOrder);
+    umpires->second = AddUmpire(field, *bubbles, "Second", spots[1], kFieldUmpireOrder);
+    umpires->third = AddUmpire(field, *bubbles, "Third", spots[2], kFieldUmpireOrder);
+    umpires->home = AddUmpire(field, *bubbles, "Home", spots[3], kHomeUmpireOrder);
 
     scene.Add("GameAudioManager")->AddComponent<GameAudioManager>(settings);
 
     Node* mainCamera = scene.Add("Field Camera");
-    mainCamera->position = park.secondBase + kFieldViewFromSecond;
+    mainCamera->position = park.fieldCamera.center;
     auto* cameras = scene.Add("CameraController")->AddComponent<CameraController>();
     cameras->gMainCamera = mainCamera;
-    cameras->mainCamera = mainCamera->AddComponent<engine::Camera>(kFieldViewHalfHeight);
+    cameras->mainCamera = mainCamera->AddComponent<engine::Camera>(park.fieldCamera.halfHeight);
+    cameras->mainCamera->spriteScale = kFieldSpriteScale;
     cameras->gHittingCamera = &hittingCamera;
     cameras->hittingCamera = hittingCamera.GetComponent<engine::Camera>();
     cameras->ballSpeed = [] { return BallController::Instance ? BallController::Instance->speed : 0.0f; };

@@ -77,7 +77,8 @@ void Umpire::PlaceBubble()
         return;
     }
     engine::Camera* camera = engine::Camera::Current(node().app());
-    const engine::Point2 head = node().WorldPosition() + engine::Point2{0, kBubbleAbove};
+    const float above = kBubbleAbove * (camera != nullptr ? camera->spriteScale : 1.0f);
+    const engine::Point2 head = node().WorldPosition() + engine::Point2{0, above};
     const bool seen = calling_ && camera != nullptr && camera->Sees(head);
     bubble->SetActive(seen);
     if (seen) {

@@ -49,6 +49,16 @@ TEST(FieldDrawing, SpritesAreSeenThroughTheCameraAndMirroredByNegativeScale)
     EXPECT_NEAR(cmd->dest.y, 360 - 100 - 25, 0.01);
     EXPECT_NEAR(cmd->dest.w, 50, 0.01);
     EXPECT_TRUE(cmd->flipX);
+
+    // A wide camera draws its sprites larger round the same place.
+    cam->GetComponent<engine::Camera>()->spriteScale = 2;
+    list.Clear();
+    engine::BuildDrawList(app, list);
+    cmd = FirstOf(list, engine::DrawCommand::Kind::Sprite);
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_NEAR(cmd->dest.w, 100, 0.01);
+    EXPECT_NEAR(cmd->dest.x + cmd->dest.w / 2, 640 + 100, 0.01);
+    EXPECT_NEAR(cmd->dest.y + cmd->dest.h / 2, 360 - 100, 0.01);
 }
 
 TEST(FieldDrawing, FieldSortsByOrderAndWidgetsDrawOverIt)

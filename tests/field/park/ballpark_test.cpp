@@ -154,6 +154,9 @@ TEST_F(BallparkParseTest, ErrorsNameTheParkTheFileAndTheLine)
         {"pitch_break SL2 0 0", "needs more numbers"},
         {"swing_clip miss 0.9", "must lie within its clip"},
         {"pitch_clip idle -0.1", "must lie within its clip"},
+        {"camera field 0 2", "takes 3 values, not 2"},
+        {"camera hitting 0 -3 0", "half height must be above 0"},
+        {"umpire 4B 0 0", "'umpire' needs one of its labels first, not '4B'"},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(With(park, c.line), common);
@@ -252,6 +255,10 @@ TEST(BallparkCheckTest, FindsEachKindOfFault)
         {"a fielder in the stands", [](Ballpark& p) { p.fielderStarts[4] = {-9, 6}; },
          "LF's starting spot is not inside the park"},
         {"a small ball", [](Ballpark& p) { p.ballRadius = 0.03f; }, "do not cover it"},
+        {"a field camera short of the fence", [](Ballpark& p) { p.fieldCamera.halfHeight = 5; },
+         "the field camera does not frame"},
+        {"a hitting camera off the catcher", [](Ballpark& p) { p.hittingCamera.center.y += 0.5f; },
+         "the hitting camera does not frame"},
         {"a small ball slips through the bat", [](Ballpark& p) { p.ballRadius = 0.03f; },
          "passes through the bat's hitbox unseen"},
         {"a ball aim beside the zone",

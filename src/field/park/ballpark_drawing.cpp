@@ -19,6 +19,8 @@ namespace {
 
 constexpr engine::Rgba kStands = art::Rgb(44, 52, 68);
 constexpr engine::Rgba kStandsRail = art::Rgb(70, 82, 104);
+constexpr engine::Rgba kStandsRow = art::Rgb(54, 63, 82);
+constexpr engine::Rgba kStandsAisle = art::Rgb(36, 42, 56);
 constexpr engine::Rgba kGrass = art::Rgb(74, 142, 76);
 constexpr engine::Rgba kGrassStripe = art::Rgb(84, 154, 84);
 constexpr engine::Rgba kDirt = art::Rgb(196, 150, 104);
@@ -92,6 +94,25 @@ std::vector<Vec2> InsideFence(const Ballpark& park, float units)
         out.push_back(park.homePlate + d.Normalized() * (d.Length() - units));
     }
     return out;
+}
+
+// The stands round the field: rows of seats in rings about home plate,
+// split by aisles running out from it (the field is painted over them).
+void PaintStands(art::SpriteBuilder& b, const Pixels& px, const Ballpark& park, const engine::Aabb& bounds)
+{
+    const Vec2 home = park.homePlate;
+    float reach = 0;
+    for (Vec2 corner : {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
+        reach = std::max(reach, (corner - home).Length());
+    }
+    const float row = Feet(14);
+    for (float r = Feet(40); r < reach; r += 2 * row) {
+        b.Under(art::Ring(px.Circle(home, r + row), px.Length(row)), kStandsRow);
+    }
+    const float aisle = std::max(1.0f, px.Length(Feet(2)));
+    for (int degrees = -165; degrees <= 180; degrees += 15) {
+        b.Under(px.Line(home, home + FieldDirection(static_cast<float>(degrees)) * reach, aisle), kStandsAisle);
+    }
 }
 
 void PaintGrass(art::SpriteBuilder& b, const Pixels& px, const Ballpark& park, const engine::Aabb& bounds,
@@ -193,18 +214,37 @@ engine::Aabb BallparkBounds(const Ballpark& park)
     return {b.min - Vec2{margin, margin}, b.max + Vec2{margin, margin}};
 }
 
+engine::Aabb CameraViewBounds(const Ballpark& park)
+{
+    engine::Aabb b = BallparkBounds(park);
+    // With room for the field camera's shake.
+    const float shake = 0.3f;
+    for (const CameraFraming& f : {park.hittingCamera, park.fieldCamera}) {
+        const Vec2 half{f.halfHeight * 16.0f / 9.0f + shake, f.halfHeight + shake};
+        b.min = {std::min(b.min.x, f.center.x - half.x), std::min(b.min.y, f.center.y - half.y)};
+        b.max = {std::max(b.max.x, f.center.x + half.x), std::max(b.max.y, f.center.y + half.y)};
+    }
+    return b;
+}
+
 engine::SpriteRef BallparkSprite(const Ballpark& park, float pixelsPerUnit)
 {
-    const std::string id = "ballpark/" + std::to_string(park.number) + "@" + std::to_string(std::lround(pixelsPerUnit));
+    return BallparkSprite(park, pixelsPerUnit, BallparkBounds(park));
+}
+
+engine::SpriteRef BallparkSprite(const Ballpark& park, float pixelsPerUnit, const engine::Aabb& bounds)
+{
+    const Vec2 size = bounds.Size() * pixelsPerUnit;
+    const int w = static_cast<int>(std::ceil(size.x));
+    const int h = static_cast<int>(std::ceil(size.y));
+    const std::string id = "ballpark/" + std::to_string(park.number) + "@" + std::to_string(std::lround(pixelsPerUnit)) +
+                           "/" + std::to_string(w) + "x" + std::to_string(h);
     return art::Cached(id, [&] {
-        const engine::Aabb bounds = BallparkBounds(park);
-        const Vec2 size = bounds.Size() * pixelsPerUnit;
-        const int w = static_cast<int>(std::ceil(size.x));
-        const int h = static_cast<int>(std::ceil(size.y));
         art::SpriteBuilder b(id, w, h);
         b.SetPixelsPerUnit(pixelsPerUnit);
         const Pixels px(bounds, pixelsPerUnit);
         b.Under(art::RoundRect(0, 0, static_cast<float>(w), static_cast<float>(h), 0), kStands);
+        PaintStands(b, px, park, bounds);
         const art::Shape surface = px.Polygon(PlayingSurface(park));
         PaintGrass(b, px, park, bounds, surface);
         PaintInfield(b, px, park, surface);
@@ -219,11 +259,11 @@ void BallparkView::Draw(engine::DrawList& list) const
     const engine::WorldView& view = engine::CurrentWorldView();
     // The stands fill whatever the picture leaves of the screen.
     list.FillRect({0, 0, 1280, 720}, engine::Color::From({kStands.r, kStands.g, kStands.b, 255}));
-    const engine::Aabb bounds = BallparkBounds(park_);
+    const engine::Aabb bounds = CameraViewBounds(park_);
     const engine::Point2 topLeft = view.ToCanvas({bounds.min.x, bounds.max.y});
     const engine::Point2 bottomRight = view.ToCanvas({bounds.max.x, bounds.min.y});
     auto& picture = list.Add(engine::DrawCommand::Kind::Sprite);
-    picture.sprite = BallparkSprite(park_, pixelsPerUnit_);
+    picture.sprite = BallparkSprite(park_, pixelsPerUnit_, bounds);
     picture.dest = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     // Each marker's distance, written on the wall behind it.
     for (const FenceMark* mark : park_.Markers()) {

@@ -11,14 +11,19 @@ namespace pennantry {
 // Everything a ballpark's picture covers, in field units: the stands, the
 // walls and the lines beyond them, with a margin.
 engine::Aabb BallparkBounds(const Ballpark& park);
+// BallparkBounds grown to all that the park's cameras see, so that the
+// stands fill their views to the screen's edges.
+engine::Aabb CameraViewBounds(const Ballpark& park);
 
 // The park seen from above, drawn from its data in flat colours: the stands,
 // grass with mowing stripes, the infield dirt, the warning track, the chalk
 // lines and boxes, the bases, the walls with the home-run line on top, and
-// the poles. `pixelsPerUnit` sets its size; made once per park and size.
+// the poles, over `bounds` (BallparkBounds unless given). `pixelsPerUnit`
+// sets its size; made once per park, size and bounds.
 engine::SpriteRef BallparkSprite(const Ballpark& park, float pixelsPerUnit);
+engine::SpriteRef BallparkSprite(const Ballpark& park, float pixelsPerUnit, const engine::Aabb& bounds);
 
-// Draws a ballpark on the field: its picture over BallparkBounds, and each
+// Draws a ballpark on the field: its picture over CameraViewBounds, and each
 // fence marker's distance in feet written on the wall.
 class BallparkView : public engine::Component, public engine::Drawable {
 public:

@@ -27,6 +27,7 @@ struct Joints {
     Point2 backElbow, backHand;
     std::optional<Point2> batTip;  // the bat runs from the front hand
     bool mitt = false;             // a glove on the back hand
+    std::optional<Point2> dust;    // a puff of infield dirt centred here
 };
 
 Point2 At(Point2 p) { return {kCenter.x + p.x, kCenter.y + p.y}; }
@@ -49,6 +50,10 @@ engine::SpriteRef Paint(const std::string& id, const Joints& j)
     const engine::Rgba pants = Rgb(226, 226, 220);
     const engine::Rgba outline = Rgb(30, 30, 36);
 
+    if (j.dust) {
+        b.Under(Ellipse(At(*j.dust).x, At(*j.dust).y, 30, 9), Rgb(214, 180, 136, 170));
+        b.Under(Ellipse(At(*j.dust).x - 14, At(*j.dust).y - 5, 14, 7), Rgb(226, 196, 156, 150));
+    }
     // Legs: white pants to the knee, the team's socks below.
     for (auto [knee, foot] : {std::pair{j.backKnee, j.backFoot}, std::pair{j.frontKnee, j.frontFoot}}) {
         b.Under(Capsule(At(j.hip), At(knee), 6.5f), outline);
@@ -197,6 +202,116 @@ Joints PitcherJoints(PitcherPose pose)
     return j;
 }
 
+// One stride of a run, leaning into it: the legs scissor and the arms swing
+// against them; the second half of the cycle is the first with the sides
+// swapped.
+Joints StrideJoints(int frame)
+{
+    Joints j{};
+    j.head = {7, -29};
+    j.shoulder = {5, -16};
+    j.hip = {0, 6};
+    const bool swapped = (frame % kRunFrames) >= kRunFrames / 2;
+    Point2 reachKnee{14, 18}, reachFoot{24, 34}, pushKnee{-6, 22}, pushFoot{-20, 32};
+    Point2 swingElbow{14, -8}, swingHand{22, -18}, backElbow{-8, -6}, backHand{-14, 4};
+    if (frame % 2 == 1) {
+        // Passing: one foot under the body, the other coming through high.
+        reachKnee = {6, 22};
+        reachFoot = {2, 40};
+        pushKnee = {10, 14};
+        pushFoot = {0, 28};
+        swingElbow = {6, -4};
+        swingHand = {12, -10};
+        backElbow = {0, -4};
+        backHand = {4, -8};
+    }
+    j.frontKnee = swapped ? pushKnee : reachKnee;
+    j.frontFoot = swapped ? pushFoot : reachFoot;
+    j.backKnee = swapped ? reachKnee : pushKnee;
+    j.backFoot = swapped ? reachFoot : pushFoot;
+    j.frontElbow = swapped ? swingElbow : backElbow;
+    j.frontHand = swapped ? swingHand : backHand;
+    j.backElbow = swapped ? backElbow : swingElbow;
+    j.backHand = swapped ? backHand : swingHand;
+    return j;
+}
+
+Joints FielderJoints(FielderPose pose)
+{
+    Joints j{};
+    j.mitt = true;
+    switch (pose) {
+        case FielderPose::Ready:
+            // Crouched, weight forward, glove and hand out in front.
+            j.head = {4, -22};
+            j.shoulder = {2, -10};
+            j.hip = {0, 12};
+            j.backKnee = {-12, 24};
+            j.backFoot = {-16, 40};
+            j.frontKnee = {12, 24};
+            j.frontFoot = {16, 40};
+            j.frontElbow = {10, 2};
+            j.frontHand = {14, 10};
+            j.backElbow = {8, 0};
+            j.backHand = {18, 6};
+            break;
+        case FielderPose::CatchHigh:
+            j.head = {2, -30};
+            j.shoulder = {0, -17};
+            j.hip = {0, 6};
+            j.backKnee = {-6, 22};
+            j.backFoot = {-10, 40};
+            j.frontKnee = {8, 22};
+            j.frontFoot = {12, 40};
+            j.backElbow = {8, -32};
+            j.backHand = {12, -48};
+            j.frontElbow = {12, -28};
+            j.frontHand = {16, -42};
+            break;
+        case FielderPose::CatchLow:
+            // Bent to the ground ball, the glove down in front of the feet.
+            j.head = {16, -12};
+            j.shoulder = {8, -2};
+            j.hip = {-4, 14};
+            j.backKnee = {-16, 26};
+            j.backFoot = {-20, 40};
+            j.frontKnee = {10, 26};
+            j.frontFoot = {18, 40};
+            j.backElbow = {18, 14};
+            j.backHand = {24, 32};
+            j.frontElbow = {16, 12};
+            j.frontHand = {20, 28};
+            break;
+        case FielderPose::ThrowBack:
+            j.head = {-2, -30};
+            j.shoulder = {-2, -17};
+            j.hip = {-2, 6};
+            j.backKnee = {-12, 22};
+            j.backFoot = {-18, 40};
+            j.frontKnee = {10, 20};
+            j.frontFoot = {20, 38};
+            j.frontElbow = {-14, -20};
+            j.frontHand = {-24, -34};
+            j.backElbow = {12, -16};
+            j.backHand = {24, -18};
+            break;
+        case FielderPose::ThrowRelease:
+            j.head = {10, -27};
+            j.shoulder = {8, -15};
+            j.hip = {2, 8};
+            j.backKnee = {-10, 22};
+            j.backFoot = {-20, 36};
+            j.frontKnee = {18, 22};
+            j.frontFoot = {28, 40};
+            j.frontElbow = {20, -24};
+            j.frontHand = {32, -18};
+            j.backElbow = {-4, -2};
+            j.backHand = {-8, 6};
+            break;
+    }
+    return j;
+}
+
 Joints UmpireJoints(UmpirePose pose)
 {
     Joints j{};
@@ -277,15 +392,84 @@ engine::SpriteRef CatcherFigure()
     });
 }
 
-engine::SpriteRef BallSprite()
+engine::SpriteRef RunnerStandFigure()
 {
-    return Cached("field.ball", [] {
-        SpriteBuilder b("field.ball", 16, 16);
+    return Cached("field.runner.stand", [] {
+        Joints j = UmpireJoints(UmpirePose::Idle);
+        j.head = {3, -29};
+        j.frontElbow = {8, -2};
+        j.frontHand = {12, 6};
+        j.backElbow = {-2, -2};
+        j.backHand = {6, 6};
+        return Paint("field.runner.stand", j);
+    });
+}
+
+engine::SpriteRef RunnerStrideFigure(int frame)
+{
+    const int f = ((frame % kRunFrames) + kRunFrames) % kRunFrames;
+    const std::string id = "field.runner.stride." + std::to_string(f);
+    return Cached(id, [&] { return Paint(id, StrideJoints(f)); });
+}
+
+engine::SpriteRef RunnerSlideFigure()
+{
+    return Cached("field.runner.slide", [] {
+        // Feet first along the ground, leaning back, one hand up.
+        Joints j{};
+        j.head = {-30, 14};
+        j.shoulder = {-20, 22};
+        j.hip = {0, 30};
+        j.frontKnee = {18, 32};
+        j.frontFoot = {36, 36};
+        j.backKnee = {12, 22};
+        j.backFoot = {24, 34};
+        j.frontElbow = {-26, 10};
+        j.frontHand = {-32, -2};
+        j.backElbow = {-12, 32};
+        j.backHand = {-4, 38};
+        j.dust = Point2{-6, 38};
+        return Paint("field.runner.slide", j);
+    });
+}
+
+engine::SpriteRef FielderFigure(FielderPose pose)
+{
+    const std::string id = "field.fielder." + std::to_string(static_cast<int>(pose));
+    return Cached(id, [&] { return Paint(id, FielderJoints(pose)); });
+}
+
+engine::SpriteRef FielderStrideFigure(int frame)
+{
+    const int f = ((frame % kRunFrames) + kRunFrames) % kRunFrames;
+    const std::string id = "field.fielder.stride." + std::to_string(f);
+    return Cached(id, [&] {
+        Joints j = StrideJoints(f);
+        j.mitt = true;
+        return Paint(id, j);
+    });
+}
+
+engine::SpriteRef BallSprite(int spinFrame)
+{
+    const int f = ((spinFrame % kBallSpinFrames) + kBallSpinFrames) % kBallSpinFrames;
+    const std::string id = "field.ball." + std::to_string(f);
+    return Cached(id, [&] {
+        SpriteBuilder b(id, 16, 16);
         b.SetPixelsPerUnit(16 / 0.05f);
         b.Under(Circle(8, 8, 7.5f), Rgb(70, 60, 60));
         b.Under(Circle(8, 8, 6.5f), Rgb(250, 248, 240));
-        b.Over(Capsule({4, 4}, {5, 12}, 0.7f), Rgb(200, 40, 40));
-        b.Over(Capsule({12, 4}, {11, 12}, 0.7f), Rgb(200, 40, 40));
+        // The two seams turn across the face: each frame moves them a
+        // quarter of the way round, the far one hidden behind the ball.
+        const float shift[kBallSpinFrames] = {0, 2.0f, 4.0f, -2.0f};
+        for (float x0 : {4.0f, 12.0f}) {
+            const float x = x0 + shift[f];
+            if (x >= 1.5f && x <= 14.5f) {
+                const float bow = x < 8 ? 1.0f : -1.0f;
+                b.Over(Capsule({x, 3.5f}, {x + bow, 8}, 0.7f), Rgb(200, 40, 40));
+                b.Over(Capsule({x + bow, 8}, {x, 12.5f}, 0.7f), Rgb(200, 40, 40));
+            }
+        }
         return b.Build();
     });
 }

@@ -21,6 +21,12 @@ enum class BatterPose { Stance, Load, Contact, FollowThrough };
 // foul, arms spread for safe, the fist raised for an out.
 enum class UmpirePose { Idle, Strike, Foul, Safe, Out };
 
+// A fielder's moments: the ready crouch, the glove up for a ball in the air,
+// down for one on the ground, the throwing arm back and at release.
+enum class FielderPose { Ready, CatchHigh, CatchLow, ThrowBack, ThrowRelease };
+// The strides of a run, drawn in this order round the cycle.
+inline constexpr int kRunFrames = 4;
+
 engine::SpriteRef PitcherFigure(PitcherPose pose);
 engine::SpriteRef BatterFigure(BatterPose pose);
 // An umpire (shirt and cap by the mask layers "_TargetJerseyBase" and
@@ -28,8 +34,18 @@ engine::SpriteRef BatterFigure(BatterPose pose);
 engine::SpriteRef UmpireFigure(UmpirePose pose);
 // The catcher crouching behind the plate, mitt up.
 engine::SpriteRef CatcherFigure();
-// The ball and its shadow, for a node scale of 1.
-engine::SpriteRef BallSprite();
+// A base runner standing on his base, one stride of his run (0 to
+// kRunFrames - 1), and his slide into a base feet first.
+engine::SpriteRef RunnerStandFigure();
+engine::SpriteRef RunnerStrideFigure(int frame);
+engine::SpriteRef RunnerSlideFigure();
+// A fielder (the glove on his far hand) in a pose, and one stride of his run.
+engine::SpriteRef FielderFigure(FielderPose pose);
+engine::SpriteRef FielderStrideFigure(int frame);
+// The ball and its shadow, for a node scale of 1; the ball's spin turns its
+// seams through kBallSpinFrames drawings (frame 0 at rest).
+inline constexpr int kBallSpinFrames = 4;
+engine::SpriteRef BallSprite(int spinFrame = 0);
 engine::SpriteRef BallShadowSprite();
 // The bat the batter throws away, for a node scale of 1.
 engine::SpriteRef ThrownBatSprite();

@@ -92,7 +92,7 @@ void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTri
         fielder->position = {at.x, at.y};
         fielder->scale = {kBatterScale, kBatterScale};
         auto* sprite = fielder->AddComponent<engine::SpriteRenderer>();
-        sprite->sprite = art::PitcherFigure(art::PitcherPose::Set);
+        sprite->sprite = art::FielderFigure(art::FielderPose::Ready);
         sprite->sortingOrder = kFielderOrder;
         sprite->SetSharedMaterial(cpuJersey);
         SetSkinTone(*sprite, players[static_cast<size_t>(spot)]);

@@ -3,6 +3,7 @@
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "field/ball/ball_controller.h"
+#include "field/ball/ball_spin.h"
 #include "field/ball/field_edges.h"
 #include "field/ball/homerun_distance.h"
 #include "field/park/ballpark.h"
@@ -31,6 +32,9 @@ BallController* BuildBall(engine::Node& field, const Ballpark& park, const Ballp
     ball->shadow_img_rend =
         ball->shadow_img != nullptr ? ball->shadow_img->GetComponent<engine::SpriteRenderer>() : nullptr;
     ball->temp_landing = node->AddChild("LandingMarker");
+    if (auto* sprite = t.ball != nullptr ? t.ball->GetComponent<engine::SpriteRenderer>() : nullptr) {
+        t.ball->AddComponent<BallSpin>(*ball, *sprite);
+    }
     node->AddChild("HomerunDistance")->AddComponent<HomerunDistance>(park);
 
     engine::Node& edges = *field.AddChild("FieldEdges");

@@ -1,9 +1,12 @@
 // pennantry-cli play-game --seed S [--park N] [--innings 6|9]
-// [--policy never|auto] [--json]: the first game of a new franchise made
+// [--policy never|auto] [--shots DIR] [--json]: the first game of a new franchise made
 // with this seed, played at the plate headless by a batting policy, with its
-// box score, the hash of its event log and its counts.
+// box score, the hash of its event log and its counts. --shots saves frames
+// of it as PNG in DIR: the first pitch at the plate and the first balls in
+// play.
 #include <cinttypes>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "league/views/box_score_view.h"
 #include "tools/cli/box_score_output.h"
 #include "tools/cli/command.h"
+#include "tools/cli/game_shots.h"
 
 namespace pennantry::cli {
 
@@ -70,7 +74,22 @@ int RunPlayGame(const Args& args)
 
     HeadlessGame game(setup);
     game.Open();
-    const AutoPlayResult played = PlayToTheEnd(game, policy, setup.seed, kGameLimitSeconds);
+    const std::string shotsFolder = args.ValueOr("--shots", "");
+    std::optional<GameShots> shots;
+    if (!shotsFolder.empty()) {
+        shots.emplace(game, shotsFolder, setup.park);
+    }
+    const AutoPlayResult played =
+        PlayToTheEnd(game, policy, setup.seed, kGameLimitSeconds, [&shots] {
+            if (shots) {
+                shots->Look();
+            }
+        });
+    if (shots) {
+        for (const std::string& path : shots->saved()) {
+            std::fprintf(stderr, "saved %s\n", path.c_str());
+        }
+    }
     if (!played.finished) {
         std::fprintf(stderr, "the game did not end within %.0f game minutes\n", kGameLimitSeconds / 60);
         return 1;
@@ -116,7 +135,7 @@ int RunPlayGame(const Args& args)
 }
 
 const Registrar kPlayGame(Command{
-    "play-game", "play-game --seed S [--park N] [--innings 6|9] [--policy never|auto] [--json]", RunPlayGame});
+    "play-game", "play-game --seed S [--park N] [--innings 6|9] [--policy never|auto] [--shots DIR] [--json]", RunPlayGame});
 
 }  // namespace
 

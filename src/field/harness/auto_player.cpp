@@ -73,11 +73,15 @@ bool AutoPlayer::Step()
     return true;
 }
 
-AutoPlayResult PlayToTheEnd(HeadlessGame& game, BattingPolicy policy, uint64_t seed, double limitSeconds)
+AutoPlayResult PlayToTheEnd(HeadlessGame& game, BattingPolicy policy, uint64_t seed, double limitSeconds,
+                            const std::function<void()>& afterStep)
 {
     AutoPlayer player(game, policy, seed);
     const int64_t limit = game.app().clock().ticks() + engine::SecondsToTicks(limitSeconds);
     while (game.app().clock().ticks() < limit && player.Step()) {
+        if (afterStep) {
+            afterStep();
+        }
     }
     AutoPlayResult result = player.result();
     result.finished = game.Finished();

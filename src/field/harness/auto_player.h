@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/core/random.h"
@@ -46,7 +47,9 @@ private:
     int64_t swingAt_ = -1;
 };
 
-// Plays an opened game to its end (or `limitSeconds` of game time).
-AutoPlayResult PlayToTheEnd(HeadlessGame& game, BattingPolicy policy, uint64_t seed, double limitSeconds);
+// Plays an opened game to its end (or `limitSeconds` of game time), calling
+// `afterStep` (when set) after each of the player's steps.
+AutoPlayResult PlayToTheEnd(HeadlessGame& game, BattingPolicy policy, uint64_t seed, double limitSeconds,
+                            const std::function<void()>& afterStep = {});
 
 }  // namespace pennantry

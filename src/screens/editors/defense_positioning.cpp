@@ -1,10 +1,11 @@
 #include "screens/editors/defense_positioning.h"
 
-#include <string_view>
-
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "league/core/pennantry.h"
 #include "league/team/lineup_edits.h"
+#include "screens/common/cards/defense_card.h"
 #include "screens/editors/editor_page.h"
 
 namespace pennantry {
@@ -17,62 +18,59 @@ void DefensePositioning::LoadCards()
 {
     Team& team = *pny->userTeam;
     for (size_t i = 0; i < cards.size(); ++i) {
-        cards[i].p = nullptr;
+        DefenseCard& c = *cards[i];
+        c.p = nullptr;
         for (const PlayerPtr& h : team.hitters) {
             if (h->position == kPositions[i]) {
-                cards[i].p = h.get();
+                c.p = h.get();
             }
         }
+        c.name->text = c.p != nullptr ? c.p->lname : "—";
+        c.defenseFill->SetFillAmount(c.p != nullptr ? static_cast<float>(c.p->defense) * 0.1f : 0);
+        c.speedFill->SetFillAmount(c.p != nullptr ? static_cast<float>(c.p->speed) * 0.1f : 0);
     }
-    for (FieldingCard& c : cards) {
-        c.selected = false;
-        DrawEditorCard(c.card, EditorCardKind::Fielder, c.p, team);
-        const bool replacement = c.p != nullptr && c.p->isReplacement;
-        SetOverlay(c.card, replacement ? card_colors::kReplacement : card_colors::kClear);
-        // The catcher has nobody to swap with, so his tile is shown but never chosen.
-        c.card.button->interactable =
-            c.p != nullptr && !replacement && c.p->position != "C" && !EditsLocked(*pny);
-    }
+    LiftLocks();
     selected1 = nullptr;
     selected2 = nullptr;
     numSelected = 0;
 }
 
-void DefensePositioning::SetChoosable(FieldingCard& c, bool choosable)
+void DefensePositioning::LiftLocks()
 {
-    if (c.p == nullptr || c.p->isReplacement || c.p->position == "C") {
-        return;
+    const bool locked = EditsLocked(*pny);
+    for (DefenseCard* c : cards) {
+        c->Reset();
+        if (c->p != nullptr && c->p->isReplacement) {
+            c->NotSelectable();
+        } else if (c->p == nullptr || c->p->position == "C" || locked) {
+            // The catcher has nobody to swap with, so his card is shown but never chosen.
+            c->b->interactable = false;
+        }
     }
-    c.card.button->interactable = choosable;
-    SetOverlay(c.card, choosable ? card_colors::kClear : card_colors::kLocked);
 }
 
-void DefensePositioning::DefenderSelected(size_t tile)
+void DefensePositioning::DefenderSelected(DefenseCard& d)
 {
-    if (tile >= cards.size() || cards[tile].p == nullptr) {
+    if (d.p == nullptr) {
         return;
     }
-    FieldingCard& d = cards[tile];
     if (d.selected) {
         // Un-choosing the only choice lifts the locks, so another group can be chosen.
-        d.selected = false;
+        d.Unselected();
         selected1 = nullptr;
         numSelected = 0;
-        for (FieldingCard& c : cards) {
-            SetChoosable(c, true);
-        }
+        LiftLocks();
         return;
     }
-    d.selected = true;
+    d.Selected();
     ++numSelected;
     if (numSelected == 1) {
         selected1 = &d;
-        for (FieldingCard& c : cards) {
-            if (&c != &d && c.p != nullptr) {
-                SetChoosable(c, CanSwapFieldingPositions(*d.p, *c.p));
+        for (DefenseCard* c : cards) {
+            if (c != &d && c->p != nullptr && !CanSwapFieldingPositions(*d.p, *c->p)) {
+                c->NotSelectable();
             }
         }
-        SetOverlay(d.card, card_colors::kChosenCard);
         return;
     }
     selected2 = &d;

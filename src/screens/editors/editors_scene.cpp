@@ -1,12 +1,18 @@
 #include "screens/editors/editors_scene.h"
 
+#include <array>
+
 #include "art/ui_sprites.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
 #include "flow/game_session.h"
 #include "league/core/pennantry.h"
+#include "screens/common/cards/card_layout.h"
+#include "screens/common/cards/defense_card.h"
+#include "screens/common/cards/pitcher_card.h"
 #include "screens/common/panels.h"
 #include "screens/common/screen_style.h"
+#include "screens/common/team_badge.h"
 #include "screens/editors/defense_positioning.h"
 #include "screens/editors/editor_page.h"
 #include "screens/editors/lineup_manager.h"
@@ -92,12 +98,12 @@ void BuildLineupScene(engine::Scene& scene, GameSession& session)
         engine::Text* order = ui::AddText(*rows, "order" + std::to_string(i), {0, y, 44, kLineupRow},
                                           std::to_string(i + 1), style::kPanelTitleSize, engine::TextAlign::Center);
         order->bold = true;
-        manager->Cards.push_back(AddEditorCard(*rows, "card" + std::to_string(i), {52, y, 1180, kLineupRow},
-                                               EditorCardKind::Hitter, nullptr));
+        manager->Cards.push_back(
+            AddPlayerCardRow(*rows, "card" + std::to_string(i), {52, y, 1180, kLineupRow}, nullptr));
     }
-    for (EditorCard& card : manager->Cards) {
-        engine::Image* overlay = card.overlay;
-        card.button->onClick.AddListener([manager, overlay] { manager->updateButtonSpritesWhenSelected(overlay); });
+    for (engine::Node* card : manager->Cards) {
+        engine::Image* overlay = &CardOverlay(*card);
+        CardButton(*card).onClick.AddListener([manager, overlay] { manager->updateButtonSpritesWhenSelected(overlay); });
     }
     FinishEditorScene(scene, session, pny);
 }
@@ -109,24 +115,29 @@ void BuildRotationScene(engine::Scene& scene, GameSession& session)
     if (page.canvas == nullptr) {
         return;
     }
+    // The cards come first, so that each PitcherCard has started before the editor draws them.
+    engine::Node* pitchers = ui::AddGroup(*page.canvas, "Pitchers", {24, 96, 1232, 600});
+    std::array<PitcherCard*, 6> pCards{};
+    for (int row = 0; row < 2; ++row) {
+        const float top = static_cast<float>(row) * 300;
+        engine::Text* heading = ui::AddText(*pitchers, row == 0 ? "SPHeading" : "RPHeading", {0, top, 600, 34},
+                                            row == 0 ? "Starters" : "Relievers", style::kPanelTitleSize);
+        heading->bold = true;
+        engine::Node* cards =
+            ui::AddGroup(*pitchers, row == 0 ? "SPCards" : "RPCards", {0, top + 40, 1232, 3 * kPitcherStep});
+        for (int k = 0; k < 3; ++k) {
+            engine::Node* card = AddPlayerCardRow(*cards, "card" + std::to_string(k),
+                                                  {0, static_cast<float>(k) * kPitcherStep, 1232, kPitcherRow}, nullptr);
+            pCards[static_cast<size_t>(row * 3 + k)] = AddPitcherCard(*card, pny);
+        }
+    }
     auto* frames = page.canvas->AddComponent<LoadRotationFrames>();
     frames->pny = &pny;
     frames->note = page.note;
-    frames->Pitchers = ui::AddGroup(*page.canvas, "Pitchers", {24, 96, 1232, 600});
-    for (int row = 0; row < 2; ++row) {
-        const float top = static_cast<float>(row) * 300;
-        engine::Text* heading = ui::AddText(*frames->Pitchers, row == 0 ? "SPHeading" : "RPHeading",
-                                            {0, top, 600, 34}, row == 0 ? "Starters" : "Relievers",
-                                            style::kPanelTitleSize);
-        heading->bold = true;
-        engine::Node* cards = ui::AddGroup(*frames->Pitchers, row == 0 ? "SPCards" : "RPCards",
-                                           {0, top + 40, 1232, 3 * kPitcherStep});
-        for (int k = 0; k < 3; ++k) {
-            const size_t i = static_cast<size_t>(row * 3 + k);
-            frames->pCards[i].card =
-                AddEditorCard(*cards, "card" + std::to_string(k), {0, static_cast<float>(k) * kPitcherStep, 1232, kPitcherRow},
-                              EditorCardKind::Pitcher, [frames, i] { frames->CardSelected(i); });
-        }
+    frames->Pitchers = pitchers;
+    frames->pCards = pCards;
+    for (PitcherCard* pc : pCards) {
+        pc->b->onClick.AddListener([frames, pc] { frames->CardSelected(*pc); });
     }
     engine::Button* show = ui::AddButton(*page.canvas, "ShowInfo", {920, 20, 160, 52}, "How it works",
                                          [frames] { frames->ShowInfo(); }, art::ButtonSprite(), style::kPanel);
@@ -147,9 +158,11 @@ void BuildDefenseScene(engine::Scene& scene, GameSession& session)
     defense->note = page.note;
     engine::Node* field = ui::AddGroup(*page.canvas, "Field", {0, 0, 1280, 720});
     for (size_t i = 0; i < DefensePositioning::kPositions.size(); ++i) {
-        defense->cards[i].card = AddEditorCard(*field, DefensePositioning::kPositions[i],
-                                               {kTilePlaces[i].x, kTilePlaces[i].y, kTileW, kTileH},
-                                               EditorCardKind::Fielder, [defense, i] { defense->DefenderSelected(i); });
+        DefenseCard* card = AddDefenseCard(*field, DefensePositioning::kPositions[i],
+                                           {kTilePlaces[i].x, kTilePlaces[i].y, kTileW, kTileH});
+        ShowTeamChip(*card->node().Find("TeamStripe")->GetComponent<engine::Image>(), pny.userTeam);
+        card->onDefenderSelected = [defense](DefenseCard& d) { defense->DefenderSelected(d); };
+        defense->cards[i] = card;
     }
     FinishEditorScene(scene, session, pny);
 }

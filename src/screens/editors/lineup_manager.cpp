@@ -1,9 +1,11 @@
 #include "screens/editors/lineup_manager.h"
 
+#include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "league/core/pennantry.h"
 #include "league/team/lineup_edits.h"
+#include "screens/common/cards/card_layout.h"
 #include "screens/editors/editor_page.h"
 
 namespace pennantry {
@@ -12,8 +14,13 @@ void loadLineupFrames::LoadLineupFrames()
 {
     Team& team = *pny->userTeam;
     for (size_t i = 0; i < Cards->size(); ++i) {
-        Player* p = i < team.lineup.size() ? team.lineup[i].get() : nullptr;
-        DrawEditorCard((*Cards)[i], EditorCardKind::Hitter, p, team);
+        engine::Node& card = *(*Cards)[i];
+        if (i < team.lineup.size()) {
+            FillCard(card, *team.lineup[i], &team);
+            FillRatingBars(card, *team.lineup[i]);
+        } else {
+            card.SetActive(false);
+        }
     }
 }
 
@@ -24,8 +31,8 @@ void LineupManager::Start()
     selectedIndexes.clear();
     loadLineup->LoadLineupFrames();
     if (EditsLocked(*pny)) {
-        for (EditorCard& card : Cards) {
-            card.button->interactable = false;
+        for (engine::Node* card : Cards) {
+            CardButton(*card).interactable = false;
         }
     }
 }
@@ -33,9 +40,9 @@ void LineupManager::Start()
 void LineupManager::updateButtonSpritesWhenSelected(engine::Image* buttonImg)
 {
     for (size_t i = 0; i < Cards.size(); ++i) {
-        if (Cards[i].overlay == buttonImg) {
+        if (&CardOverlay(*Cards[i]) == buttonImg) {
             selectedIndexes.push_back(static_cast<int>(i));
-            SetOverlay(Cards[i], card_colors::kChosenCard);
+            SetOverlay(*Cards[i], card_colors::kChosenCard);
         }
     }
     if (selectedIndexes.size() < 2) {
@@ -51,8 +58,8 @@ void LineupManager::updateButtonSpritesWhenSelected(engine::Image* buttonImg)
 
 void LineupManager::resetAllButtons()
 {
-    for (EditorCard& card : Cards) {
-        SetOverlay(card, card_colors::kClear);
+    for (engine::Node* card : Cards) {
+        SetOverlay(*card, card_colors::kClear);
     }
 }
 

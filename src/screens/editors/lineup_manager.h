@@ -4,10 +4,10 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/instance.h"
-#include "screens/editors/editor_card.h"
 
 namespace engine {
 class Image;
+class Node;
 class Text;
 }  // namespace engine
 
@@ -21,7 +21,7 @@ public:
     void LoadLineupFrames();
 
     Pennantry* pny = nullptr;
-    std::vector<EditorCard>* Cards = nullptr;
+    std::vector<engine::Node*>* Cards = nullptr;
 };
 
 // The lineup editor ("lineup"): two taps swap two batting places, and the
@@ -40,7 +40,7 @@ public:
 
     Pennantry* pny = nullptr;
     // The nine cards in batting order.
-    std::vector<EditorCard> Cards;
+    std::vector<engine::Node*> Cards;
     loadLineupFrames* loadLineup = nullptr;
     std::vector<int> selectedIndexes;
     engine::Text* note = nullptr;

@@ -4,6 +4,8 @@
 #include "engine/ui/button.h"
 #include "league/core/pennantry.h"
 #include "league/team/lineup_edits.h"
+#include "screens/common/cards/card_layout.h"
+#include "screens/common/cards/pitcher_card.h"
 #include "screens/editors/editor_page.h"
 
 namespace pennantry {
@@ -22,45 +24,48 @@ void LoadRotationFrames::LoadFrames()
     for (size_t i = 0; i < pCards.size(); ++i) {
         const std::vector<Player*>& row = i < 3 ? sp : rp;
         const size_t k = i % 3;
-        RotationCard& c = pCards[i];
+        PitcherCard& c = *pCards[i];
         c.p = k < row.size() ? row[k] : nullptr;
-        c.selected = false;
-        DrawEditorCard(c.card, EditorCardKind::Pitcher, c.p, team);
-        const bool replacement = c.p != nullptr && c.p->isReplacement;
-        SetOverlay(c.card, replacement ? card_colors::kReplacement : card_colors::kClear);
-        c.card.button->interactable = c.p != nullptr && !replacement && !locked;
+        if (c.p == nullptr) {
+            c.node().SetActive(false);
+            continue;
+        }
+        FillCard(c.node(), *c.p, &team);
+        FillRatingBars(c.node(), *c.p);
+        c.Unselected();
+        if (c.p->isReplacement) {
+            c.ShowReplacement();
+        } else {
+            c.SetSelectable();
+        }
+        if (locked) {
+            c.b->interactable = false;
+        }
     }
     selected1 = nullptr;
     selected2 = nullptr;
     numSelected = 0;
 }
 
-void LoadRotationFrames::Mark(RotationCard& c, bool chosen)
+void LoadRotationFrames::CardSelected(PitcherCard& p)
 {
-    c.selected = chosen;
-    SetOverlay(c.card, chosen ? card_colors::kChosenPitcher : card_colors::kClear);
-}
-
-void LoadRotationFrames::CardSelected(size_t card)
-{
-    if (card >= pCards.size() || pCards[card].p == nullptr) {
+    if (p.p == nullptr) {
         return;
     }
-    RotationCard& c = pCards[card];
     if (numSelected == 0) {
-        selected1 = &c;
-        Mark(c, true);
+        selected1 = &p;
+        p.Selected();
         numSelected = 1;
         return;
     }
-    if (&c == selected1) {
-        Mark(c, false);
+    if (&p == selected1) {
+        p.Unselected();
         selected1 = nullptr;
         numSelected = 0;
         return;
     }
-    selected2 = &c;
-    Mark(c, true);
+    selected2 = &p;
+    p.Selected();
     // Two of one role change nothing: the rebuilt lists follow the roster order.
     ExchangePitcherRoles(*pny->userTeam, *selected1->p, *selected2->p);
     LoadFrames();

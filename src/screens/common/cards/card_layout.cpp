@@ -34,14 +34,15 @@ T& Part(engine::Node& card, const char* path)
     return *part;
 }
 
-engine::Text* AddCardText(engine::Node& card, const char* name, engine::Rect rect, int size, bool bold,
-                          engine::TextAlign align = engine::TextAlign::Left)
+// A bar's track and its fill `name` over it, empty.
+engine::Image* AddBar(engine::Node& frame, const char* name, engine::Rect r)
 {
-    engine::Text* text = ui::AddText(card, name, rect, "", size, align);
-    text->color = kCardInk;
-    text->bold = bold;
-    text->wrap = false;
-    return text;
+    ui::AddImage(frame, std::string(name) + "_track", r, kTrack)->raycastTarget = false;
+    engine::Image* bar = ui::AddImage(frame, name, r, kBarFill);
+    bar->raycastTarget = false;
+    bar->fillMethod = engine::Image::Fill::Horizontal;
+    bar->SetFillAmount(0);
+    return bar;
 }
 
 void AddBars(engine::Node& card, engine::Rect frame)
@@ -49,23 +50,25 @@ void AddBars(engine::Node& card, engine::Rect frame)
     engine::Node* group = ui::AddGroup(card, cn::kFrame, frame);
     auto addSet = [&](const char* const (&names)[4]) {
         for (int i = 0; i < 4; ++i) {
-            const engine::Rect r{0, static_cast<float>(i) * (kBarH + kBarGap), frame.w, kBarH};
-            ui::AddImage(*group, std::string(names[i]) + "_track", r, kTrack)->raycastTarget = false;
-            engine::Image* bar = ui::AddImage(*group, names[i], r, kBarFill);
-            bar->raycastTarget = false;
-            bar->fillMethod = engine::Image::Fill::Horizontal;
-            bar->SetFillAmount(0);
+            AddBar(*group, names[i], {0, static_cast<float>(i) * (kBarH + kBarGap), frame.w, kBarH});
         }
     };
     addSet(cn::kHitterBars);
     addSet(cn::kPitcherBars);
 }
 
+// The labels of the row card's bars, in the order of card_nodes' names.
+constexpr const char* kHitterLabels[] = {"Hit", "Pow", "Spd", "Def"};
+constexpr const char* kPitcherLabels[] = {"Vel", "Ctl", "Mvt", "Stm"};
+
 void ShowBarSet(engine::Node& frame, const char* const (&names)[4], bool shown)
 {
     for (const char* name : names) {
         frame.Find(name)->SetActive(shown);
         frame.Find(std::string(name) + "_track")->SetActive(shown);
+        if (engine::Node* label = frame.Find(std::string(name) + "_label")) {
+            label->SetActive(shown);
+        }
     }
 }
 
@@ -74,11 +77,7 @@ void ShowBarSet(engine::Node& frame, const char* const (&names)[4], bool shown)
 engine::Node* AddPlayerCard(engine::Node& parent, std::string name, engine::Rect rect, CardParts parts,
                             std::function<void()> onTap)
 {
-    engine::Node* card = ui::AddGroup(parent, std::move(name), rect);
-    ui::AddImage(*card, cn::kBackground, {0, 0, rect.w, rect.h}, engine::Color::From(card_colors::kHitter))
-        ->raycastTarget = false;
-    // The team's colour along the left edge; clear on a card without a team.
-    ui::AddImage(*card, "TeamStripe", {0, 0, 6, rect.h}, {0, 0, 0, 0})->raycastTarget = false;
+    engine::Node* card = AddCardBase(parent, std::move(name), rect);
     const float framesH = parts.bars ? 4 * kBarH + 3 * kBarGap + kPad : 0;
     const float side = rect.h - kNameH - framesH - 2 * kPad;
     AddPlayerDisplay(*card, cn::kPlayerDisplay, {kPad, kPad, side, side});
@@ -99,12 +98,65 @@ engine::Node* AddPlayerCard(engine::Node& parent, std::string name, engine::Rect
     }
     AddCardText(*card, cn::kName, {kPad, rect.h - kNameH - kPad / 2, rect.w - 2 * kPad, kNameH}, style::kBodySize,
                 true);
-    // The button over the whole card: its image is the overlay.
-    engine::Button* button = ui::AddButton(*card, cn::kButton, {0, 0, rect.w, rect.h}, "", std::move(onTap), nullptr,
-                                           engine::Color::From(card_colors::kClear));
-    (void)button;
+    AddCardButton(*card, rect, std::move(onTap));
     card->SetActive(false);
     return card;
+}
+
+engine::Node* AddPlayerCardRow(engine::Node& parent, std::string name, engine::Rect rect,
+                               std::function<void()> onTap)
+{
+    engine::Node* card = AddCardBase(parent, std::move(name), rect);
+    const float h = rect.h;
+    AddPlayerDisplay(*card, cn::kPlayerDisplay, {14, 3, h - 6, h - 6});
+    const float x = 14 + h + 4;
+    AddCardText(*card, cn::kName, {x, 0, 290, h}, style::kBodySize, true);
+    AddCardText(*card, cn::kPosition, {x + 296, 0, 60, h}, style::kBodySize, true);
+    AddCardText(*card, cn::kRating, {x + 360, 0, 60, h}, style::kBodySize, false);
+    // Four bar places; a hitter's and a pitcher's bars share them, one group shown.
+    const float place = 158;
+    engine::Node* frame = ui::AddGroup(*card, cn::kFrame, {rect.w - place * 4 - 8, 0, place * 4, h});
+    for (int i = 0; i < 4; ++i) {
+        const engine::Rect r{static_cast<float>(i) * place, 0, place - 14, h};
+        AddLabelledBar(*frame, cn::kHitterBars[i], kHitterLabels[i], r);
+        AddLabelledBar(*frame, cn::kPitcherBars[i], kPitcherLabels[i], r);
+    }
+    AddCardButton(*card, rect, std::move(onTap));
+    return card;
+}
+
+engine::Node* AddCardBase(engine::Node& parent, std::string name, engine::Rect rect)
+{
+    engine::Node* card = ui::AddGroup(parent, std::move(name), rect);
+    ui::AddImage(*card, cn::kBackground, {0, 0, rect.w, rect.h}, engine::Color::From(card_colors::kHitter))
+        ->raycastTarget = false;
+    ui::AddImage(*card, "TeamStripe", {0, 0, 6, rect.h}, {0, 0, 0, 0})->raycastTarget = false;
+    return card;
+}
+
+void AddCardButton(engine::Node& card, engine::Rect rect, std::function<void()> onTap)
+{
+    ui::AddButton(card, cn::kButton, {0, 0, rect.w, rect.h}, "", std::move(onTap), nullptr,
+                  engine::Color::From(card_colors::kClear));
+}
+
+engine::Text* AddCardText(engine::Node& card, const char* name, engine::Rect rect, int size, bool bold)
+{
+    engine::Text* text = ui::AddText(card, name, rect, "", size);
+    text->color = kCardInk;
+    text->bold = bold;
+    text->wrap = false;
+    return text;
+}
+
+engine::Image* AddLabelledBar(engine::Node& frame, const char* name, const char* label, engine::Rect rect)
+{
+    const float labelW = 46;
+    AddCardText(frame, (std::string(name) + "_label").c_str(), {rect.x, rect.y, labelW, rect.h}, style::kSmallSize,
+                false)
+        ->text = label;
+    const float barH = 14;
+    return AddBar(frame, name, {rect.x + labelW + 2, rect.y + (rect.h - barH) / 2, rect.w - labelW - 2, barH});
 }
 
 void FillCard(engine::Node& card, Player& p, Team* team)

@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class Image;
 class Node;
+class Text;
 }  // namespace engine
 
 namespace pennantry {
@@ -65,6 +66,26 @@ struct CardParts {
 // it shows it.
 engine::Node* AddPlayerCard(engine::Node& parent, std::string name, engine::Rect rect, CardParts parts,
                             std::function<void()> onTap);
+
+// The same card laid out as one row (the editors' batting order and
+// rotation): the team stripe, the portrait, "Name", "Position", "Rating", and
+// both groups' bars under "Frame", each with its label; FillCard and
+// FillRatingBars draw it. Built shown, so that a component on it (a
+// PitcherCard) starts with the scene, before its owner draws it.
+engine::Node* AddPlayerCardRow(engine::Node& parent, std::string name, engine::Rect rect,
+                               std::function<void()> onTap);
+
+// The parts of a card of another layout: a group `name` with its
+// "Background" and its team stripe along the left edge ("TeamStripe", clear
+// until FillCard or ShowTeamChip paints it); the button over the whole card,
+// to be its last child, whose image is the overlay.
+engine::Node* AddCardBase(engine::Node& parent, std::string name, engine::Rect rect);
+void AddCardButton(engine::Node& card, engine::Rect rect, std::function<void()> onTap);
+// A card's text in the card ink, on one line.
+engine::Text* AddCardText(engine::Node& card, const char* name, engine::Rect rect, int size, bool bold);
+// A rating bar `name` of a card's "Frame" with its label at the left
+// ("<name>_label") and its track ("<name>_track"); returns the fill.
+engine::Image* AddLabelledBar(engine::Node& frame, const char* name, const char* label, engine::Rect rect);
 
 // Shows the card and draws p on it: the background by role, the portrait in
 // `team`'s uniform (the free-agent look without a team), "Name", "Position"

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "league/player/player_enums.h"
 
+#include "engine/gfx/rect.h"
+
 namespace engine {
 class Button;
 class Image;
+class Node;
 class Text;
 }  // namespace engine
 
@@ -38,5 +42,11 @@ public:
     engine::Button* b = nullptr;
     std::function<void(DefenseCard&)> onDefenderSelected;
 };
+
+// A fielding-position card `position` ("LF", ...) at `rect`: the card's
+// background and team stripe, "Position", "Name", the bars "def_bar" and
+// "spd_bar" under "Frame", the chosen and the locked marks (hidden), and the
+// "player card Button" over it all, which taps the card's DefenderSelected.
+DefenseCard* AddDefenseCard(engine::Node& parent, const std::string& position, engine::Rect rect);
 
 }  // namespace pennantry

@@ -17,6 +17,15 @@ void Paint(engine::Image* image, engine::Color32 color)
 }
 }  // namespace
 
+PitcherCard* AddPitcherCard(engine::Node& card, Pennantry& pny)
+{
+    auto* pc = card.AddComponent<PitcherCard>();
+    pc->pny = &pny;
+    pc->selectedImage = &CardOverlay(card);
+    pc->b = &CardButton(card);
+    return pc;
+}
+
 void PitcherCard::Start()
 {
     Unselected();
@@ -63,6 +72,14 @@ void PitcherCard::SetSelectable()
         b->interactable = true;
     }
     Paint(selectedImage, card_colors::kClear);
+}
+
+void PitcherCard::ShowReplacement()
+{
+    if (b != nullptr) {
+        b->interactable = false;
+    }
+    Paint(selectedImage, card_colors::kReplacement);
 }
 
 }  // namespace pennantry

@@ -5,6 +5,7 @@
 namespace engine {
 class Button;
 class Image;
+class Node;
 }  // namespace engine
 
 namespace pennantry {
@@ -24,6 +25,10 @@ public:
     void SetUnselectable();
     // Nothing while the franchise fills its rosters; else the button takes taps again.
     void SetSelectable();
+    // An injury replacement's card: no taps, the replacement colour. Unlike
+    // SetUnselectable it does not last, since a redraw may put another
+    // pitcher on the card.
+    void ShowReplacement();
 
     Pennantry* pny = nullptr;
     Player* p = nullptr;
@@ -33,5 +38,9 @@ public:
     engine::Image* img = nullptr;
     bool alreadyUsed = false;
 };
+
+// A PitcherCard on a card made by AddPlayerCard or AddPlayerCardRow, its
+// overlay and button the card's own.
+PitcherCard* AddPitcherCard(engine::Node& card, Pennantry& pny);
 
 }  // namespace pennantry

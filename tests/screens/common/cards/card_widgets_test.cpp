@@ -176,5 +176,33 @@ TEST_F(CardWidgetsTest, AReplacementsDefenseCardKeepsItsMarksOnReset)
     EXPECT_EQ(heard, dc);
 }
 
+TEST_F(CardWidgetsTest, AReplacementsPitcherCardIsLockedOnlyUntilItIsDrawnAgain)
+{
+    engine::Node* card = AddPlayerCardRow(Canvas(), "P", {0, 0, 1180, 60}, nullptr);
+    PitcherCard* pc = AddPitcherCard(*card, pny);
+    pc->ShowReplacement();
+    EXPECT_FALSE(pc->b->interactable);
+    EXPECT_EQ(Overlay(*card), card_colors::kReplacement);
+    pc->SetSelectable();
+    pc->Selected();
+    EXPECT_TRUE(pc->b->interactable);
+    EXPECT_EQ(Overlay(*card), card_colors::kChosenPitcher);
+}
+
+TEST_F(CardWidgetsTest, ADefenseCardStartsUnmarkedAndItsButtonTapsIt)
+{
+    DefenseCard* dc = AddDefenseCard(Canvas(), "LF", {0, 0, 230, 104});
+    EXPECT_EQ(Text(dc->node(), cn::kPosition), "LF");
+    EXPECT_FALSE(dc->selectedImage->node().activeSelf());
+    EXPECT_FALSE(dc->notSelectableImage->node().activeSelf());
+    DefenseCard* heard = nullptr;
+    dc->onDefenderSelected = [&heard](DefenseCard& c) { heard = &c; };
+    driver.Click("Canvas/LF/player card Button");
+    EXPECT_EQ(heard, dc);
+    dc->NotSelectable();
+    EXPECT_TRUE(dc->notSelectableImage->node().activeSelf());
+    EXPECT_FALSE(dc->b->interactable);
+}
+
 }  // namespace
 }  // namespace pennantry

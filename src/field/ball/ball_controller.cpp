@@ -251,12 +251,11 @@ void BallController::PlaceSprite()
 void BallController::FollowThrow()
 {
     throw_->UpdateDistances();
-    if (throw_->WasTargetMissed()) {
-        return;
-    }
+    // Past its target the ball has come down: it rolls on with its shadow.
+    const bool missed = throw_->WasTargetMissed();
     if (ball != nullptr && shadow != nullptr) {
         const engine::Vec2 ground = shadow->WorldPosition();
-        ball->SetWorldPosition({ground.x, ground.y + ThrowArcHeight(*throw_)});
+        ball->SetWorldPosition({ground.x, ground.y + (missed ? 0.0f : ThrowArcHeight(*throw_))});
     }
 }
 

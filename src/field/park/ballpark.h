@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/curve.h"
 #include "engine/core/vec2.h"
 #include "engine/physics/shape.h"
 
@@ -63,6 +64,12 @@ struct SwingClip {
     float wentAroundSeconds = 0;
     float missSeconds = 0;
     float idleSeconds = 0;
+};
+
+// Seconds into a fielder's throw: the ball leaves the hand, he stands again.
+struct ThrowClip {
+    float lengthSeconds = 0;
+    float releaseSeconds = 0;
 };
 
 // The fielders in the order the field's roles use.
@@ -152,6 +159,17 @@ struct Ballpark {
     engine::Vec2 throwHorizontal;
     engine::Vec2 throwDown;
     engine::Vec2 throwUp;
+    // A fielder's run: its top speed (units per second, also how fast he
+    // gets going) and the share of it by how far he has got going (0 to 1).
+    float fielderRunSpeed = 0;
+    engine::Curve fielderRun;
+    // A throw's height above its shadow by its flight fraction (0 to 1).
+    engine::Curve ballArc;
+    ThrowClip throwClip;
+    // A pop-up landing beyond this y is deep; within this x of the centre
+    // line, central (the relay man then goes to center field's spot).
+    float popupDeepY = 0;
+    float popupCentralX = 0;
 
     /* Zones */
     engine::Shape pitcherZone;    // a ball landing here is the pitcher's

@@ -46,6 +46,8 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Keys()
         {"relay", {"LF", "CF", "RF"}}, {"backup", {"1B", "3B", "home"}},
         {"fielder_trigger_radius", {}}, {"runner_trigger_radius", {}},
         {"throw_point", {"horizontal", "down", "up"}},
+        {"fielder_run_speed", {}}, {"curve", {"fielder_run", "ball_arc"}},
+        {"throw_clip", {"length", "release"}}, {"popup", {"deep_y", "central_x"}},
         {"zone", {"pitcher", "catcher", "infield", "outfield"}},
         {"fence", {}}, {"wall_thickness", {}}, {"wall_section", {}}, {"line_thickness", {}}, {"line_gap", {}},
         {"pole_radius", {}}, {"foul_line_start", {}}, {"foul_territory", {}}, {"backstop", {}},
@@ -231,6 +233,24 @@ public:
         return t;
     }
 
+    // "t v t v ...": keys at times from 0 to 1, each after the one before.
+    engine::Curve CurveOf(const std::string& id) const
+    {
+        const Entry& e = Require(id);
+        if (e.words.empty() || e.words.size() % 2 != 0) {
+            Fail(&e, "'" + id + "' takes pairs of numbers: time value ...");
+        }
+        std::vector<engine::Curve::Key> keys;
+        for (size_t w = 0; w < e.words.size(); w += 2) {
+            const float t = Number(e, w);
+            if (!(t >= 0 && t <= 1) || (!keys.empty() && !(t > keys.back().time))) {
+                Fail(&e, "the times of '" + id + "' go from 0 to 1, each after the one before");
+            }
+            keys.push_back({t, Number(e, w + 1)});
+        }
+        return engine::Curve(std::move(keys));
+    }
+
     // "box cx cy w h [angle degrees]" or "circle cx cy r", moved by `origin`.
     Shape Area(const std::string& id, Vec2 origin = {}) const
     {
@@ -414,6 +434,13 @@ Ballpark ParseBallpark(int number, std::string_view file, const std::vector<std:
     p.throwHorizontal = r.Point("throw_point horizontal");
     p.throwDown = r.Point("throw_point down");
     p.throwUp = r.Point("throw_point up");
+    p.fielderRunSpeed = r.Scalar("fielder_run_speed");
+    p.fielderRun = r.CurveOf("curve fielder_run");
+    p.ballArc = r.CurveOf("curve ball_arc");
+    p.throwClip.lengthSeconds = r.Scalar("throw_clip length");
+    p.throwClip.releaseSeconds = r.ClipTime("throw_clip release", p.throwClip.lengthSeconds);
+    p.popupDeepY = r.Scalar("popup deep_y", false);
+    p.popupCentralX = r.Scalar("popup central_x");
 
     p.pitcherZone = r.Area("zone pitcher");
     p.catcherZone = r.Area("zone catcher");

@@ -84,10 +84,10 @@ void FielderController::AssessSituation()
 void FielderController::AssessIdle()
 {
     const GameManager* gm = Game();
-    if (!hasBall || gm == nullptr || gm->state == GameState::Homerun || gm->state == GameState::Foul) {
+    if (!hasBall || (gm != nullptr && (gm->state == GameState::Homerun || gm->state == GameState::Foul))) {
         return;
     }
-    if (gm->state == GameState::Steal) {
+    if (gm != nullptr && gm->state == GameState::Steal) {
         UpdateFielderState(FielderState::Tag, FielderSubState::inProgress);
         return;
     }

@@ -12,12 +12,12 @@
 #include "field/defence/field.h"
 #include "field/defence/fielder_animation.h"
 #include "field/defence/fielder_controller.h"
-#include "field/defence/fielder_looks.h"
 #include "field/defence/game_situation.h"
 #include "field/defence/throw.h"
 #include "field/park/ballpark.h"
 #include "field/park/ballpark_triggers.h"
 #include "field/park/field_skin_tone.h"
+#include "field/presentation/figure_look.h"
 #include "league/player/player.h"
 
 namespace pennantry {
@@ -37,7 +37,7 @@ FielderController* AddFielder(engine::Node& field, FielderPosition pos, const De
     n->position = park.fielderStarts[i];
     n->scale = {kBatterScale, kBatterScale};
     auto* sprite = n->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = art::PitcherFigure(art::PitcherPose::Set);
+    sprite->sprite = art::FielderFigure(art::FielderPose::Ready);
     sprite->sortingOrder = kFielderOrder;
     sprite->SetSharedMaterial(s.jersey);
     if (s.players[i] != nullptr) {
@@ -61,7 +61,7 @@ FielderController* AddFielder(engine::Node& field, FielderPosition pos, const De
     a.BindEvent("ThrowBallUp", [f] { f->ThrowBallUp(); });
     a.BindEvent("CompleteThrow", [f] { f->CompleteThrow(); });
     a.BindEvent("CompleteSubState", [f] { f->CompleteSubState(); });
-    n->AddComponent<FielderLooks>(*f, *sprite);
+    n->AddComponent<FigureLook>(FigureRole::Fielder, a, *sprite);
     return f;
 }
 

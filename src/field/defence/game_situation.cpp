@@ -44,6 +44,17 @@ void GameSituation::OnGameStateChanged(GameState s)
 {
     switch (s) {
     case GameState::InPlay: AssignInPlayRoles(); break;
+    case GameState::MidPitch:
+        if (GameManager::Instance && GameManager::Instance->steal) {
+            StealInProgress();
+        }
+        break;
+    case GameState::Steal:
+        // The fielding catcher throws the pitch he holds.
+        FielderWithBall = At(P::Catcher);
+        break;
+    case GameState::EndPlay:
+    case GameState::EndInning: FielderWithBall = nullptr; break;
     case GameState::Derby: derby = true; break;
     default: break;
     }

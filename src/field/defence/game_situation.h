@@ -9,6 +9,7 @@
 #include "field/ball/ball_state.h"
 #include "field/defence/fielder_types.h"
 #include "field/defence/role_tables.h"
+#include "field/game/game_roles.h"
 #include "field/game/game_state.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class RunnerQueries;
 // men, sends the nearest fielder after a loose ball, and ends the play
 // (each physics step during InPlay and Steal) once every fielder is idle,
 // the ball is held and no runner is still moving up.
-class GameSituation : public engine::Component {
+class GameSituation : public engine::Component, public DefenceRole {
 public:
     static inline engine::InstanceSlot<GameSituation> Instance;
 
@@ -42,7 +43,7 @@ public:
 
     /* WHAT THE OTHERS CALL */
     void StealInProgress();
-    void OutRecorded();
+    void OutRecorded() override;
     void FielderThrowInterupt();
     void getThrowTarget(FielderPosition pos);
     void SetThrowTarget(int leadBase);

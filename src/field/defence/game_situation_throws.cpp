@@ -178,8 +178,10 @@ bool GameSituation::ShouldIThrowToCutoff(int ThrowAttribute, const engine::Node&
 
 void GameSituation::SetThrowTarget(int leadBase)
 {
+    // The holder has let go of the ball as he decides (hasBall is off):
+    // the receiver who is the holder himself carries it to the base.
     const auto throwOrRun = [this](FielderController* f, int base) {
-        if (f->hasBall) {
+        if (f->hasBall || f == FielderWithBall) {
             HolderRuns(base);
         } else {
             ThrowAt(*f);

@@ -157,6 +157,7 @@ public:
     BatterRole* batter = nullptr;
     RunnerRole* runners = nullptr;
     BallRole* ball = nullptr;
+    DefenceRole* defence = nullptr;
     SimulationPanel* simPanel = nullptr;
     // The model that plays the simulated halves (the session's simulator).
     SimulateGame* simModel = nullptr;

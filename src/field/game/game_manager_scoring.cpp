@@ -164,6 +164,9 @@ void GameManager::OutRecorded(Player* p)
     if (outs == 3) {
         EndInning();
     }
+    if (defence != nullptr) {
+        defence->OutRecorded();
+    }
 }
 
 void GameManager::EndInning()

@@ -70,6 +70,14 @@ public:
     virtual void HandleHomerunSkip() = 0;
 };
 
+// The defence (the defensive coordinator): told of every out recorded, so
+// that with nobody left on the field every fielder stands.
+class DefenceRole {
+public:
+    virtual ~DefenceRole() = default;
+    virtual void OutRecorded() = 0;
+};
+
 // The ball (BallController): contact launches the batted ball, which
 // starts InPlay and ends the play through the machine.
 class BallRole {

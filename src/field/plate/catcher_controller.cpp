@@ -2,6 +2,8 @@
 
 #include "engine/physics/tags.h"
 #include "engine/scene/node.h"
+#include "field/ball/ball_controller.h"
+#include "field/defence/fielder_controller.h"
 #include "field/game/game_manager.h"
 #include "field/plate/pitch_traverse_trajectory.h"
 
@@ -24,7 +26,9 @@ void CatcherController::OnTriggerEnter(engine::Node& other)
     if (gm == nullptr || gm->state != GameState::MidPitch) {
         return;
     }
-    // The ball's own catch (hidden, Caught then Held) comes with the ball.
+    if (BallController::Instance) {
+        BallController::Instance->Caught();
+    }
     gm->UpdateGameState(GameState::PostPitch);
 }
 
@@ -52,17 +56,23 @@ void CatcherController::OnGameStateChanged(GameState state)
             }
             break;
         case GameState::Steal:
-            // The fielding catcher takes the ball and throws to the base once
-            // the fielders are in the scene.
+            // The fielding catcher has the pitch and throws to the base.
             StandInFielder();
+            if (catcherFielderController != nullptr) {
+                catcherFielderController->hasBall = true;
+                catcherFielderController->CatcherThrowOutStealingRunner();
+            }
             break;
         case GameState::InPlay:
-            // The defensive coordinator sends him after the ball once it is in the scene.
+            // The defensive coordinator gives him his role.
             StandInFielder();
             break;
         case GameState::EndPlay:
             if (catcher != nullptr) {
                 catcher->SetActive(true);
+            }
+            if (catcherFielderController != nullptr) {
+                catcherFielderController->hasBall = false;
             }
             if (catcherFielder != nullptr) {
                 catcherFielder->SetActive(false);

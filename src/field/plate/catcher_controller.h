@@ -11,6 +11,8 @@ class Node;
 
 namespace pennantry {
 
+class FielderController;
+
 // The crouching catcher behind the plate: his box takes the pitch and tells
 // the state machine (PostPitch); in a steal or a ball in play the fielding
 // catcher stands in for him.
@@ -27,6 +29,7 @@ public:
     /* Set by the scene */
     engine::Node* catcher = nullptr;         // the crouching figure
     engine::Node* catcherFielder = nullptr;  // the fielding catcher
+    FielderController* catcherFielderController = nullptr;
     engine::Node* catchbox = nullptr;        // the box's node, for the scene's own use
 
     engine::Point2 idlePosition;

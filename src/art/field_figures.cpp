@@ -352,7 +352,61 @@ Joints UmpireJoints(UmpirePose pose)
     return j;
 }
 
+Joints RunnerJoints(RunnerPose pose)
+{
+    Joints j{};
+    switch (pose) {
+        case RunnerPose::Lead:
+            j.head = {4, -22};
+            j.shoulder = {3, -10};
+            j.hip = {0, 12};
+            j.backKnee = {-12, 26};
+            j.backFoot = {-18, 40};
+            j.frontKnee = {12, 26};
+            j.frontFoot = {18, 40};
+            j.backElbow = {-8, 2};
+            j.backHand = {-10, 12};
+            j.frontElbow = {10, 2};
+            j.frontHand = {14, 12};
+            break;
+        case RunnerPose::Stride:
+            j.head = {8, -28};
+            j.shoulder = {6, -15};
+            j.hip = {0, 8};
+            j.frontKnee = {16, 18};
+            j.frontFoot = {20, 38};
+            j.backKnee = {-8, 24};
+            j.backFoot = {-22, 30};
+            j.frontElbow = {14, -8};
+            j.frontHand = {20, -18};
+            j.backElbow = {-8, -4};
+            j.backHand = {-12, 6};
+            break;
+        case RunnerPose::Slide:
+            // Lying back on the ground, the lead foot into the bag.
+            j.head = {-30, 14};
+            j.shoulder = {-20, 20};
+            j.hip = {0, 30};
+            j.frontKnee = {18, 34};
+            j.frontFoot = {38, 38};
+            j.backKnee = {10, 26};
+            j.backFoot = {16, 38};
+            j.backElbow = {-26, 4};
+            j.backHand = {-34, -8};
+            j.frontElbow = {-8, 26};
+            j.frontHand = {0, 32};
+            break;
+    }
+    return j;
+}
+
 }  // namespace
+
+engine::SpriteRef RunnerFigure(RunnerPose pose)
+{
+    const std::string id = "field.runner." + std::to_string(static_cast<int>(pose));
+    return Cached(id, [&] { return Paint(id, RunnerJoints(pose)); });
+}
 
 engine::SpriteRef UmpireFigure(UmpirePose pose)
 {

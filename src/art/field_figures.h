@@ -20,6 +20,9 @@ enum class BatterPose { Stance, Load, Contact, FollowThrough };
 // The umpire's signals: standing, the strike's punch, both arms up for a
 // foul, arms spread for safe, the fist raised for an out.
 enum class UmpirePose { Idle, Strike, Foul, Safe, Out };
+// A base runner facing the way he runs: crouched in his lead, in stride,
+// sliding feet first.
+enum class RunnerPose { Lead, Stride, Slide };
 
 // A fielder's moments: the ready crouch, the glove up for a ball in the air,
 // down for one on the ground, the throwing arm back and at release.
@@ -32,6 +35,7 @@ engine::SpriteRef BatterFigure(BatterPose pose);
 // An umpire (shirt and cap by the mask layers "_TargetJerseyBase" and
 // "_TargetPiping").
 engine::SpriteRef UmpireFigure(UmpirePose pose);
+engine::SpriteRef RunnerFigure(RunnerPose pose);
 // The catcher crouching behind the plate, mitt up.
 engine::SpriteRef CatcherFigure();
 // A base runner standing on his base, one stride of his run (0 to

@@ -48,6 +48,7 @@ void BallController::OnGameStateChanged(GameState s)
         state = BallState::Held;
         isCatchable = hitGround = grounded = false;
         landingReported_ = false;
+        playEndRequested_ = false;
         if (derby) {
             ClearDerbyFlags();
         }
@@ -186,6 +187,7 @@ void BallController::Update()
     } else if (throw_ != nullptr && state == BallState::Thrown && !InGameState(GameState::MidPitch)) {
         FollowThrow();
     }
+    ProvisionalEndOfPlay();
 }
 
 void BallController::Fly(float dt)

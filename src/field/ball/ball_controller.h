@@ -143,11 +143,18 @@ private:
     void HomerunHit();
     void GroundRuleDoubleHit();
     void FoulBall();
+    // Ends a resting ball's play, or a steal, once the runners stand; checked
+    // every frame.
+    void ProvisionalEndOfPlay();
+    // EndPlay once per play.
+    void RequestEndOfPlay();
 
     ThrowRole* throw_ = nullptr;
     // What this play already reported to the state machine: its landing
     // (foul or derby) ends the play once however often the ball bounces.
     bool landingReported_ = false;
+    // This play's end was already requested from here.
+    bool playEndRequested_ = false;
     engine::Event<GameState>::Subscription subscription_;
 };
 

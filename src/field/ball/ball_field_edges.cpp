@@ -7,6 +7,7 @@
 #include "field/ball/homerun_distance.h"
 #include "field/game/game_cues.h"
 #include "field/game/game_manager.h"
+#include "field/runners/runner_manager.h"
 #include "league/season/achievements.h"
 
 namespace pennantry {
@@ -17,14 +18,15 @@ namespace {
 constexpr float kWallRebound = 0.3f;
 constexpr float kPoleRebound = 0.1f;
 
-// Until the runners take the field the batter-runner of a fair ball or a
-// ground-rule double stands on first, forced runners moving up.
-void BatterReachesFirst(GameManager& gm)
+// Every runner two bases on, the batter-runner to second.
+void RunnersGetTwoBases()
 {
-    if (gm.runners != nullptr && gm.CurrentBatter() != nullptr) {
-        gm.runners->Walk(gm.CurrentBatter());
+    if (RunnerManager::Instance) {
+        RunnerManager::Instance->GroundRuleDouble();
     }
 }
+
+bool RunnersRunning() { return RunnerManager::Instance && RunnerManager::Instance->AreRunnersRunning(); }
 
 }  // namespace
 
@@ -78,7 +80,7 @@ void BallController::Boundary(BallState bstate, bool OF, bool foul, bool OB)
         if (bstate == BallState::InAir) {
             HomerunHit();
         } else if (bstate == BallState::Thrown || bstate == BallState::OnGround) {
-            BatterReachesFirst(*gm);
+            RunnersGetTwoBases();
             if (bstate == BallState::OnGround) {
                 RaiseCue(CueKind::Overlay, "AutomaticDouble");
             }
@@ -90,7 +92,7 @@ void BallController::Boundary(BallState bstate, bool OF, bool foul, bool OB)
     }
     if (OB && inPlay()) {
         if (bstate == BallState::Thrown) {
-            BatterReachesFirst(*gm);
+            RunnersGetTwoBases();
             RaiseCue(CueKind::Overlay, "AutomaticDouble");
             gm->UpdateGameState(GameState::EndPlay);
         } else if (bstate == BallState::InAir || bstate == BallState::OnGround) {
@@ -121,16 +123,12 @@ void BallController::HomerunHit()
     if (HomerunDistance::Instance) {
         HomerunDistance::Instance->CalculateHomerunDistance(landingPosition);
     }
-    if (!gm->homerunderby) {
-        // The trot is not run yet: the runners and the batter score at once,
-        // before the home run moves the order on, so each run is credited to
-        // the batter who hit it.
-        if (gm->runners != nullptr) {
-            gm->runners->HandleHomerunSkip();
-        }
-        gm->AddRun();
-    }
+    // Every runner, the batter-runner with them, trots round and scores at
+    // home plate; the runs go to the batter who hit it.
     gm->Homerun();
+    if (RunnerManager::Instance) {
+        RunnerManager::Instance->Homerun();
+    }
     HomeRunHaltBall();
     RaiseCue(CueKind::Sound, "PlayAudioHomer");
 }
@@ -141,7 +139,7 @@ void BallController::GroundRuleDoubleHit()
     if (gm == nullptr || gm->state != GameState::InPlay) {
         return;
     }
-    BatterReachesFirst(*gm);
+    RunnersGetTwoBases();
     RaiseCue(CueKind::Sound, "PlayAudioDouble");
     gm->GroundRuleDouble();
 }
@@ -184,17 +182,46 @@ void BallController::BallCameToRest()
     }
     switch (gm->state) {
     case GameState::InPlay:
-        // No fielder takes it yet: a fair ball at rest puts the batter on first.
-        BatterReachesFirst(*gm);
-        gm->UpdateGameState(GameState::EndPlay);
+        // No fielder takes it yet: the play ends once the runners stand
+        // (ProvisionalEndOfPlay).
         break;
-    case GameState::Homerun: gm->UpdateGameState(GameState::EndPlay); break;
+    case GameState::Homerun:
+        // The trot's last run ends the play; a ball at rest only ends a
+        // home run with nobody left to trot.
+        if (RunnerManager::Instance == nullptr || RunnerManager::Instance->RunnerCount() == 0) {
+            RequestEndOfPlay();
+        }
+        break;
     case GameState::Foul:
         // Gone foul while rolling and still without a bounce since.
         BallLanded();
         break;
     default: break;
     }
+}
+
+/* the end of a play while no fielder plays the ball: a ball in play at rest,
+   or a steal, ends once no runner is moving */
+
+void BallController::ProvisionalEndOfPlay()
+{
+    GameManager* gm = Game();
+    if (gm == nullptr || derby || RunnersRunning()) {
+        return;
+    }
+    const bool restingInPlay = gm->state == GameState::InPlay && state == BallState::AtRest;
+    if (restingInPlay || gm->state == GameState::Steal) {
+        RequestEndOfPlay();
+    }
+}
+
+void BallController::RequestEndOfPlay()
+{
+    if (playEndRequested_ || Game() == nullptr) {
+        return;
+    }
+    playEndRequested_ = true;
+    Game()->UpdateGameState(GameState::EndPlay);
 }
 
 }  // namespace pennantry

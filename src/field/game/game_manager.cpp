@@ -92,6 +92,7 @@ bool GameManager::Enter(GameState s)
     case GameState::PrePitch:
         engine::Log(std::string(GameStateName(prevstate)) + " >>> PRE PITCH");
         batterIncr = false;
+        homerunBatter_ = homerunPitcher_ = nullptr;
         return true;
     case GameState::MidPitch:
         engine::Log(std::string(GameStateName(prevstate)) + " >>> MID PITCH");
@@ -360,12 +361,18 @@ Player* GameManager::CpuPitcher() const { return pitcher != nullptr ? pitcher->C
 
 Player* GameManager::CreditedBatter() const
 {
-    return simCredit_ && simModel != nullptr ? simModel->batter : CurrentBatter();
+    if (simCredit_ && simModel != nullptr) {
+        return simModel->batter;
+    }
+    return homerunBatter_ != nullptr ? homerunBatter_ : CurrentBatter();
 }
 
 Player* GameManager::CreditedPitcher() const
 {
-    return simCredit_ && simModel != nullptr ? simModel->pitcher : CpuPitcher();
+    if (simCredit_ && simModel != nullptr) {
+        return simModel->pitcher;
+    }
+    return homerunPitcher_ != nullptr ? homerunPitcher_ : CpuPitcher();
 }
 
 Team* GameManager::UserTeam() const { return isHomeTeam ? matchup->homeTeam : matchup->awayTeam; }

@@ -244,6 +244,10 @@ private:
     bool gameOver_ = false;
     // Set while the model's own calls run (its runs and hits).
     bool simCredit_ = false;
+    // The batter and pitcher of a home run, who are credited with the runs
+    // of its trot after the order has moved on; cleared at the next pitch.
+    Player* homerunBatter_ = nullptr;
+    Player* homerunPitcher_ = nullptr;
 };
 
 }  // namespace pennantry

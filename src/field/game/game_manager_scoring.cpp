@@ -233,6 +233,8 @@ void GameManager::Homerun()
         return;
     }
     AddHit();
+    homerunBatter_ = CurrentBatter();
+    homerunPitcher_ = CpuPitcher();
     UpdateGameState(GameState::Homerun);
     Record("AddBasehit 4");
     matchup->AddBasehit(i, 4, CurrentBatter(), CpuPitcher());

@@ -10,13 +10,16 @@
 #include "engine/ui/widgets.h"
 #include "field/ball/ball_builder.h"
 #include "field/ball/ball_controller.h"
+#include "field/defence/base.h"
 #include "field/game/game_manager.h"
 #include "field/game/game_scene_players.h"
-#include "field/game/walk_runners.h"
 #include "field/park/ballpark_drawing.h"
 #include "field/park/ballpark_loader.h"
 #include "field/park/ballpark_triggers.h"
 #include "field/presentation/presentation_builder.h"
+#include "field/runners/runner_builder.h"
+#include "field/runners/runner_controls.h"
+#include "field/runners/runner_manager.h"
 #include "field/sim_panel/simulation_panel.h"
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
@@ -39,6 +42,7 @@ engine::Node* BuildBattingControls(engine::Node& canvas)
                   [] { PressPitch(); }, nullptr, style::kAction);
     ui::AddButton(*group, "Swing", {1280 - 220 - style::kMargin, 720 - 96 - style::kMargin, 220, 96}, "Swing",
                   [] { PressSwing(); }, nullptr, style::kGo);
+    AddRunnerControls(*group);
 #ifndef NDEBUG
     // A stuck play ends at once; only a debug build has the control.
     ui::AddButton(*group, "Reset", {1280 - 140 - style::kMargin, style::kMargin, 140, 56}, "Reset",
@@ -104,7 +108,7 @@ void BuildGameScene(engine::Scene& scene, GameSession& session, int parkNumber)
     AddGamePlayers(*field, park, triggers, *game);
     game->ball = BuildBall(*field, park, triggers);
 
-    game->runners = scene.Add("Runners")->AddComponent<WalkRunners>();
+    game->runners = BuildRunners(*field, park, BuildBases(triggers), UserJersey(pny.matchup));
     auto* panel = scene.Add("SimulateGame")->AddComponent<SimulationPanel>(pny, session.simulator());
     game->simPanel = panel;
 

@@ -14,6 +14,9 @@ namespace game_controls {
 inline constexpr const char* kBatting = "Canvas/Batting";
 inline constexpr const char* kPitch = "Canvas/Batting/Pitch";
 inline constexpr const char* kSwing = "Canvas/Batting/Swing";
+inline constexpr const char* kAdvance = "Canvas/Batting/Advance";
+inline constexpr const char* kReturn = "Canvas/Batting/Return";
+inline constexpr const char* kSteal = "Canvas/Batting/Steal";
 inline constexpr const char* kSimPanel = "Canvas/Sim";
 inline constexpr const char* kSim = "Canvas/Sim/Sim";
 inline constexpr const char* kSimInning = "Canvas/Sim/Sim Inning";

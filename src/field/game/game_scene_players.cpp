@@ -54,6 +54,12 @@ void SetSkinTone(engine::SpriteRenderer& sprite, const Player* p)
 
 }  // namespace
 
+const engine::Material* UserJersey(const Matchup& m)
+{
+    const bool userHome = m.homeTeam != nullptr && m.homeTeam->is_user_controlled;
+    return Jersey(m.userJersey, userHome ? m.homeTeam : m.awayTeam);
+}
+
 void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTriggers& triggers, GameManager& game)
 {
     Matchup& m = *game.matchup;
@@ -66,9 +72,8 @@ void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTri
     // The uniforms first: a figure's skin tone is its own copy of its jersey.
     const bool userHome = m.homeTeam != nullptr && m.homeTeam->is_user_controlled;
     Team* cpu = userHome ? m.awayTeam : m.homeTeam;
-    Team* user = userHome ? m.homeTeam : m.awayTeam;
     const engine::Material* cpuJersey = Jersey(m.cpuJersey, cpu);
-    const engine::Material* userJersey = Jersey(m.userJersey, user);
+    const engine::Material* userJersey = UserJersey(m);
     for (engine::SpriteRenderer* sprite : {plate.pitcherSprite, plate.catcherSprite}) {
         if (sprite != nullptr) {
             sprite->SetSharedMaterial(cpuJersey);

@@ -6,12 +6,14 @@
 #include "field/park/ballpark_triggers.h"
 
 namespace engine {
+class Material;
 class Node;
-}
+}  // namespace engine
 
 namespace pennantry {
 
 class GameManager;
+class Matchup;
 class Player;
 class Team;
 
@@ -25,6 +27,10 @@ void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTri
 // players in roster order by position, each "SP" taking the pitcher's spot,
 // so the last starter of the roster is the fielding pitcher.
 std::array<Player*, kFielderCount> CpuFielders(const Team& cpu);
+
+// The uniform the user's side wears: the one chosen on the pre-game, else
+// its own (the batter's and the runners').
+const engine::Material* UserJersey(const Matchup& m);
 
 // The batting controls: the pitch button and the swing button.
 void PressPitch();

@@ -154,6 +154,8 @@ struct Ballpark {
     engine::Vec2 backupHome;
     float fielderTriggerRadius = 0;
     float runnerTriggerRadius = 0;
+    // A runner's speed factor by his acceleration parameter (0 standing to 1).
+    engine::Curve runnerAcceleration;
     // Ball release points of the three throws, relative to a fielder facing
     // right (mirrored in x when he faces left).
     engine::Vec2 throwHorizontal;

@@ -44,7 +44,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Keys()
         {"swing_clip", {"length", "hitbox", "went_around", "miss", "idle"}},
         {"fielder", {"1B", "2B", "3B", "SS", "LF", "CF", "RF", "P", "C"}},
         {"relay", {"LF", "CF", "RF"}}, {"backup", {"1B", "3B", "home"}},
-        {"fielder_trigger_radius", {}}, {"runner_trigger_radius", {}},
+        {"fielder_trigger_radius", {}}, {"runner_trigger_radius", {}}, {"runner_acceleration", {}},
         {"throw_point", {"horizontal", "down", "up"}},
         {"fielder_run_speed", {}}, {"curve", {"fielder_run", "ball_arc"}},
         {"throw_clip", {"length", "release"}}, {"popup", {"deep_y", "central_x"}},
@@ -351,6 +351,29 @@ void ReadPitching(const Reader& r, Ballpark& park)
     swing.idleSeconds = r.ClipTime("swing_clip idle", swing.lengthSeconds);
 }
 
+// "runner_acceleration t v t v ...": keys from 0 to 1 in increasing order,
+// factors from 0 to 2, the last above 0 (a runner at full speed moves).
+engine::Curve ReadRunnerAcceleration(const Reader& r)
+{
+    const Entry& e = r.Require("runner_acceleration");
+    if (e.words.empty() || e.words.size() % 2 != 0) {
+        r.Fail(&e, "'runner_acceleration' takes pairs: time factor ...");
+    }
+    std::vector<engine::Curve::Key> keys;
+    for (size_t k = 0; k < e.words.size(); k += 2) {
+        const engine::Curve::Key key{r.Number(e, k), r.Number(e, k + 1)};
+        if (!(key.time >= 0 && key.time <= 1) || !(key.value >= 0 && key.value <= 2) ||
+            (!keys.empty() && !(key.time > keys.back().time))) {
+            r.Fail(&e, "'runner_acceleration' needs times from 0 to 1, each after the one before, and factors from 0 to 2");
+        }
+        keys.push_back(key);
+    }
+    if (!(keys.back().value > 0)) {
+        r.Fail(&e, "'runner_acceleration' must end above 0");
+    }
+    return engine::Curve(std::move(keys));
+}
+
 BoundarySettings ReadBoundarySettings(const Reader& r)
 {
     BoundarySettings s;
@@ -431,6 +454,7 @@ Ballpark ParseBallpark(int number, std::string_view file, const std::vector<std:
     p.backupHome = r.Point("backup home");
     p.fielderTriggerRadius = r.Scalar("fielder_trigger_radius");
     p.runnerTriggerRadius = r.Scalar("runner_trigger_radius");
+    p.runnerAcceleration = ReadRunnerAcceleration(r);
     p.throwHorizontal = r.Point("throw_point horizontal");
     p.throwDown = r.Point("throw_point down");
     p.throwUp = r.Point("throw_point up");

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "field/plate/pitch_rules.h"
 #include "field/plate/pitcher_controller.h"
+#include "field/runners/runner_manager.h"
 
 namespace pennantry {
 
@@ -74,7 +75,9 @@ void pitchTraverseTrajectory::StartPitch()
 
 void pitchTraverseTrajectory::AllowRunnersToStealI()
 {
-    // Runners whose steal is set start here, once the runners are in the scene.
+    if (RunnerManager::Instance) {
+        RunnerManager::Instance->InitSteal();
+    }
 }
 
 void pitchTraverseTrajectory::Stop()

@@ -124,9 +124,11 @@ TEST_F(BallFlight, AFlyBallLandsWherePredictedWithItsShadowGrowingOnTheWay)
     EXPECT_GT(highest, 1.5f);
     EXPECT_EQ(game.log().Count("state", "Homerun"), 0);
     ASSERT_TRUE(PlayEnds()) << Log();
-    // No fielder yet: the batter reaches first, a single.
+    // No fielder yet: the batter-runner runs on at every bounce and stops
+    // at the base he reaches once the ball rests, a base hit.
     EXPECT_EQ(Since("ball", "AtRest"), 1);
-    EXPECT_EQ(Since("record", "AddBasehit 1"), 1) << Log();
+    EXPECT_EQ(Since("record", "AddBasehit 1") + Since("record", "AddBasehit 2") + Since("record", "AddBasehit 3"), 1)
+        << Log();
     EXPECT_LE(Since("sound", "PlayAudioBallBounce"), 4);
 }
 

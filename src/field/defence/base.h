@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/component.h"
+#include "field/runners/base_numbers.h"
+
+namespace engine {
+class Node;
+}
+
+namespace pennantry {
+
+struct BallparkTriggers;
+class FielderController;
+class Runner;
+
+// One of the four bases: a trigger that sees runners (tag "Runner") and
+// fielders (tag "Fielder") arrive and leave, and makes the safe calls, the
+// stolen bases, the outs at the base and the runs at home plate.
+//
+// The runner side is here; the fielder side (a fielder entering with the
+// ball, a force or tag out) is completed by the fielders: see the places
+// marked FIELDER SIDE in base.cpp.
+class Base : public engine::Component {
+public:
+    explicit Base(Bases base) : _base(base), basenum(BaseNumber(base)) {}
+
+    /* TRIGGERS */
+    void OnTriggerEnter(engine::Node& other) override;
+    void OnTriggerExit(engine::Node& other) override;
+
+    /* OUTS */
+    // An out at this base needs no tag (first always; the others ask the
+    // runner manager).
+    bool IsForceOut() const;
+    // The umpire's out here, and the runner removed: with `forceout` the
+    // runner heading for this base, else `r`; the out is recorded.
+    void RunnerIsOut(bool forceout, Runner* r);
+    // Both touching flags false.
+    void ResetBase();
+
+    /* FIELDS (the game's own names) */
+    bool fielderTouching = false;
+    bool runnerTouching = false;
+    // The last fielder who entered (kept when he leaves).
+    FielderController* fielder = nullptr;
+    Bases _base;
+    int basenum;
+
+private:
+    void RunnerEntered(Runner& r);
+    void RunnerLeft(Runner& r);
+    // FIELDER SIDE: a fielder entered / left the trigger.
+    void FielderEntered(engine::Node& other);
+    void FielderLeft(engine::Node& other);
+    // FIELDER SIDE: a fielder holding the ball stands on this base.
+    bool FielderWithBallOnBase() const;
+    // Home plate: the arriving runner is out, safe or scores.
+    void RunnerAtHome(Runner& r);
+};
+
+// Puts a Base on each of the park's four base triggers (first, second,
+// third, home plate) and returns them in that order.
+std::array<Base*, 4> BuildBases(const BallparkTriggers& triggers);
+
+}  // namespace pennantry

@@ -1,0 +1,96 @@
+#include "field/runners/runner_buttons.h"
+
+#include "engine/ui/image.h"
+#include "field/game/game_manager.h"
+#include "field/runners/runner_manager.h"
+
+namespace pennantry {
+
+/* the hold buttons */
+
+void RunnerHoldButton::Awake()
+{
+    Clear();
+    subscription_ = GameManager::OnGameStateChanged.Subscribe([this](GameState s) {
+        if (s == GameState::EndPlay || s == GameState::PrePitch) {
+            Clear();
+        }
+    });
+}
+
+void RunnerHoldButton::OnDestroy() { subscription_.Reset(); }
+
+void RunnerHoldButton::OnPointerUp(const engine::PointerEvent&) { Clear(); }
+
+void runForwards::Awake()
+{
+    Instance.Publish(this);
+    RunnerHoldButton::Awake();
+}
+
+void runForwards::OnPointerDown(const engine::PointerEvent&)
+{
+    canAdvance = true;
+    if (RunnerManager::Instance) {
+        RunnerManager::Instance->TagUpCheck();
+    }
+    // The fielder holding the ball throws at once: the defence's
+    // FielderThrowInterupt, called here once the fielders are in the scene.
+}
+
+void runBackwards::Awake()
+{
+    Instance.Publish(this);
+    RunnerHoldButton::Awake();
+}
+
+void runBackwards::OnPointerDown(const engine::PointerEvent&)
+{
+    goBack = true;
+    if (RunnerManager::Instance) {
+        RunnerManager::Instance->SendRunnersBack();
+    }
+}
+
+/* the steal button */
+
+void RunnersSteal::Awake()
+{
+    subscription_ = GameManager::OnGameStateChanged.Subscribe([this](GameState s) {
+        if (s != GameState::PrePitch) {
+            return;
+        }
+        resetSprite();
+        if (RunnerManager::Instance && RunnerManager::Instance->runnersAreStealing) {
+            RunnerManager::Instance->DisableSteal();
+        }
+    });
+}
+
+void RunnersSteal::OnDestroy() { subscription_.Reset(); }
+
+void RunnersSteal::StealButtonPressed()
+{
+    RunnerManager* manager = RunnerManager::Instance.get();
+    if (manager == nullptr) {
+        return;
+    }
+    if (manager->runnersAreStealing) {
+        resetSprite();
+        manager->DisableSteal();
+    } else {
+        if (buttonImg != nullptr) {
+            buttonImg->sprite = pressed;
+        }
+        manager->EnableSteal();
+    }
+}
+
+void RunnersSteal::resetSprite()
+{
+    if (buttonImg != nullptr) {
+        buttonImg->sprite = unpressed;
+    }
+}
+
+}  // namespace pennantry

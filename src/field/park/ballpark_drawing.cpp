@@ -262,9 +262,17 @@ void BallparkView::Draw(engine::DrawList& list) const
     const engine::Aabb bounds = CameraViewBounds(park_);
     const engine::Point2 topLeft = view.ToCanvas({bounds.min.x, bounds.max.y});
     const engine::Point2 bottomRight = view.ToCanvas({bounds.max.x, bounds.min.y});
-    auto& picture = list.Add(engine::DrawCommand::Kind::Sprite);
-    picture.sprite = BallparkSprite(park_, pixelsPerUnit_, bounds);
-    picture.dest = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    // Only the part on the screen: a renderer would otherwise scale the
+    // whole picture, many times the screen's size behind the plate.
+    const engine::Rect whole{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    const engine::Rect seen = whole.Intersect({0, 0, 1280, 720});
+    if (seen.w > 0 && seen.h > 0) {
+        auto& picture = list.Add(engine::DrawCommand::Kind::Sprite);
+        picture.sprite = BallparkSprite(park_, pixelsPerUnit_, bounds);
+        picture.dest = seen;
+        picture.source = {(seen.x - whole.x) / whole.w, (seen.y - whole.y) / whole.h, seen.w / whole.w,
+                          seen.h / whole.h};
+    }
     // Each marker's distance, written on the wall behind it.
     for (const FenceMark* mark : park_.Markers()) {
         const Vec2 out = (mark->point - park_.homePlate).Normalized();

@@ -1,6 +1,7 @@
 #include "engine/backend/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/backend/leak_check_pause.h"
 
@@ -91,6 +92,49 @@ bool Pump(App& app)
 }
 }  // namespace
 
+void WindowFrame::Click(Point2 canvas)
+{
+    // The renderer's event watch maps window points back onto the canvas.
+    int x = 0;
+    int y = 0;
+    SDL_RenderLogicalToWindow(renderer_, canvas.x, canvas.y, &x, &y);
+    SDL_Event e{};
+    e.button.windowID = SDL_GetWindowID(window_);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        e.type = type;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+}
+
+bool WindowFrame::SavePng(const std::string& path, std::string& error) const
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (shot == nullptr) {
+        error = std::string("no memory for the frame: ") + SDL_GetError();
+        return false;
+    }
+    // The canvas's part of the window (all of it at 1280 x 720).
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool saved = false;
+    if (!read) {
+        error = std::string("cannot read the window's frame: ") + SDL_GetError();
+    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+    } else {
+        saved = true;
+    }
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
 int RunWindow(App& app, const WindowOptions& options)
 {
     // The video drivers' own start-up allocations are theirs to keep.
@@ -152,7 +196,9 @@ int RunWindow(App& app, const WindowOptions& options)
             double pending = kFrameSeconds;  // the first frame at once
             bool typing = false;
             bool drawn = false;
-            while (Pump(app) && !app.quitRequested()) {
+            int64_t framesDrawn = 0;
+            bool closing = false;
+            while (!closing && Pump(app) && !app.quitRequested()) {
                 const Uint64 now = SDL_GetPerformanceCounter();
                 pending += static_cast<double>(now - last) / frequency;
                 last = now;
@@ -180,6 +226,13 @@ int RunWindow(App& app, const WindowOptions& options)
                         drawn = true;
                     }
                     painter->Paint(list, SoftwareCanvas::kBackground);
+                    if (options.afterDraw) {
+                        WindowFrame frame(window, renderer);
+                        frame.drawn = framesDrawn;
+                        options.afterDraw(frame);
+                        closing = frame.closing();
+                    }
+                    ++framesDrawn;
                     SDL_RenderPresent(renderer);
                 } else {
                     SDL_Delay(1);

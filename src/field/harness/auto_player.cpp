@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/scene/app.h"
 #include "engine/scene/clock.h"
+#include "engine/ui/test_driver.h"
 #include "field/game/game_manager.h"
 #include "field/game/game_scene.h"
 #include "field/harness/headless_game.h"
@@ -32,29 +34,28 @@ bool ParseBattingPolicy(std::string_view text, BattingPolicy& policy)
 }
 
 AutoPlayer::AutoPlayer(HeadlessGame& game, BattingPolicy policy, uint64_t seed)
-    : game_(game), policy_(policy), hands_(seed ^ 0x5eedba77ULL)
+    : AutoPlayer(game.app(), game.driver(), policy, seed)
+{
+    game_ = &game;
+}
+
+AutoPlayer::AutoPlayer(engine::App& app, engine::TestDriver& driver, BattingPolicy policy, uint64_t seed)
+    : app_(app), driver_(driver), policy_(policy), hands_(seed ^ 0x5eedba77ULL)
 {
 }
 
-bool AutoPlayer::Step()
+std::string_view AutoPlayer::Decide()
 {
-    if (game_.Finished()) {
-        result_.finished = true;
-        result_.gameSeconds = game_.GameSeconds();
-        return false;
-    }
-    const int64_t now = game_.app().clock().ticks();
-    GameManager& g = game_.game();
-    if (game_.Shown(game_controls::kSimPanel)) {
-        if (game_.Shown(game_controls::kContinue)) {
+    const int64_t now = app_.clock().ticks();
+    const GameManager& g = *GameManager::Instance;
+    if (driver_.Visible(game_controls::kSimPanel)) {
+        if (driver_.Visible(game_controls::kContinue)) {
             result_.simulatedHalves += 1;
-            game_.Press(game_controls::kContinue);
-        } else if (game_.driver().Interactable(game_controls::kSimInning)) {
-            game_.Press(game_controls::kSimInning);
-        } else {
-            game_.Frames(1);
+            return game_controls::kContinue;
         }
-    } else if (g.PitchAllowed()) {
+        return driver_.Interactable(game_controls::kSimInning) ? game_controls::kSimInning : "";
+    }
+    if (g.PitchAllowed()) {
         if (pitchedAt_ >= 0) {
             result_.longestPlaySeconds = std::max(result_.longestPlaySeconds, engine::TicksToSeconds(now - pitchedAt_));
         }
@@ -62,14 +63,29 @@ bool AutoPlayer::Step()
         result_.plays += 1;
         const bool swings = policy_ == BattingPolicy::Auto || g.homerunderby;
         swingAt_ = swings ? now + engine::SecondsToTicks(hands_.Real(kEarliestSwingSeconds, kLatestSwingSeconds)) : -1;
-        game_.Press(game_controls::kPitch);
-    } else if (swingAt_ >= 0 && now >= swingAt_ && g.state == GameState::MidPitch) {
-        swingAt_ = -1;
-        game_.Press(game_controls::kSwing);
-    } else {
-        game_.Frames(1);
+        return game_controls::kPitch;
     }
-    result_.gameSeconds = game_.GameSeconds();
+    if (swingAt_ >= 0 && now >= swingAt_ && g.state == GameState::MidPitch) {
+        swingAt_ = -1;
+        return game_controls::kSwing;
+    }
+    return "";
+}
+
+bool AutoPlayer::Step()
+{
+    if (game_->Finished()) {
+        result_.finished = true;
+        result_.gameSeconds = game_->GameSeconds();
+        return false;
+    }
+    const std::string_view press = Decide();
+    if (press.empty()) {
+        game_->Frames(1);
+    } else {
+        game_->Press(press);
+    }
+    result_.gameSeconds = game_->GameSeconds();
     return true;
 }
 

@@ -6,6 +6,11 @@
 
 #include "engine/core/random.h"
 
+namespace engine {
+class App;
+class TestDriver;
+}  // namespace engine
+
 namespace pennantry {
 
 class HeadlessGame;
@@ -33,13 +38,22 @@ struct AutoPlayResult {
 class AutoPlayer {
 public:
     AutoPlayer(HeadlessGame& game, BattingPolicy policy, uint64_t seed);
+    // A player of a game that runs elsewhere (in the window): he reads the
+    // scene through `driver` and only says what to press.
+    AutoPlayer(engine::App& app, engine::TestDriver& driver, BattingPolicy policy, uint64_t seed);
 
-    // One frame: a press, or a frame of waiting. False once the game is over.
+    // Once a frame of the game scene: the control to press now, or empty to
+    // let the frame pass.
+    std::string_view Decide();
+    // Headless: one frame, a press or a frame of waiting. False once the
+    // game is over.
     bool Step();
     const AutoPlayResult& result() const { return result_; }
 
 private:
-    HeadlessGame& game_;
+    HeadlessGame* game_ = nullptr;
+    engine::App& app_;
+    engine::TestDriver& driver_;
     BattingPolicy policy_;
     engine::Random hands_;
     AutoPlayResult result_;

@@ -352,6 +352,25 @@ Joints UmpireJoints(UmpirePose pose)
     return j;
 }
 
+// Feet first along the ground, leaning back, one hand up.
+Joints SlideJoints()
+{
+    Joints j{};
+    j.head = {-30, 14};
+    j.shoulder = {-20, 22};
+    j.hip = {0, 30};
+    j.frontKnee = {18, 32};
+    j.frontFoot = {36, 36};
+    j.backKnee = {12, 22};
+    j.backFoot = {24, 34};
+    j.frontElbow = {-26, 10};
+    j.frontHand = {-32, -2};
+    j.backElbow = {-12, 32};
+    j.backHand = {-4, 38};
+    j.dust = Point2{-6, 38};
+    return j;
+}
+
 Joints RunnerJoints(RunnerPose pose)
 {
     Joints j{};
@@ -369,33 +388,8 @@ Joints RunnerJoints(RunnerPose pose)
             j.frontElbow = {10, 2};
             j.frontHand = {14, 12};
             break;
-        case RunnerPose::Stride:
-            j.head = {8, -28};
-            j.shoulder = {6, -15};
-            j.hip = {0, 8};
-            j.frontKnee = {16, 18};
-            j.frontFoot = {20, 38};
-            j.backKnee = {-8, 24};
-            j.backFoot = {-22, 30};
-            j.frontElbow = {14, -8};
-            j.frontHand = {20, -18};
-            j.backElbow = {-8, -4};
-            j.backHand = {-12, 6};
-            break;
-        case RunnerPose::Slide:
-            // Lying back on the ground, the lead foot into the bag.
-            j.head = {-30, 14};
-            j.shoulder = {-20, 20};
-            j.hip = {0, 30};
-            j.frontKnee = {18, 34};
-            j.frontFoot = {38, 38};
-            j.backKnee = {10, 26};
-            j.backFoot = {16, 38};
-            j.backElbow = {-26, 4};
-            j.backHand = {-34, -8};
-            j.frontElbow = {-8, 26};
-            j.frontHand = {0, 32};
-            break;
+        case RunnerPose::Stride: return StrideJoints(0);
+        case RunnerPose::Slide: return SlideJoints();
     }
     return j;
 }
@@ -446,45 +440,11 @@ engine::SpriteRef CatcherFigure()
     });
 }
 
-engine::SpriteRef RunnerStandFigure()
-{
-    return Cached("field.runner.stand", [] {
-        Joints j = UmpireJoints(UmpirePose::Idle);
-        j.head = {3, -29};
-        j.frontElbow = {8, -2};
-        j.frontHand = {12, 6};
-        j.backElbow = {-2, -2};
-        j.backHand = {6, 6};
-        return Paint("field.runner.stand", j);
-    });
-}
-
 engine::SpriteRef RunnerStrideFigure(int frame)
 {
     const int f = ((frame % kRunFrames) + kRunFrames) % kRunFrames;
     const std::string id = "field.runner.stride." + std::to_string(f);
     return Cached(id, [&] { return Paint(id, StrideJoints(f)); });
-}
-
-engine::SpriteRef RunnerSlideFigure()
-{
-    return Cached("field.runner.slide", [] {
-        // Feet first along the ground, leaning back, one hand up.
-        Joints j{};
-        j.head = {-30, 14};
-        j.shoulder = {-20, 22};
-        j.hip = {0, 30};
-        j.frontKnee = {18, 32};
-        j.frontFoot = {36, 36};
-        j.backKnee = {12, 22};
-        j.backFoot = {24, 34};
-        j.frontElbow = {-26, 10};
-        j.frontHand = {-32, -2};
-        j.backElbow = {-12, 32};
-        j.backHand = {-4, 38};
-        j.dust = Point2{-6, 38};
-        return Paint("field.runner.slide", j);
-    });
 }
 
 engine::SpriteRef FielderFigure(FielderPose pose)

@@ -20,8 +20,8 @@ enum class BatterPose { Stance, Load, Contact, FollowThrough };
 // The umpire's signals: standing, the strike's punch, both arms up for a
 // foul, arms spread for safe, the fist raised for an out.
 enum class UmpirePose { Idle, Strike, Foul, Safe, Out };
-// A base runner facing the way he runs: crouched in his lead, in stride,
-// sliding feet first.
+// A base runner facing the way he runs: crouched in his lead, in stride
+// (the first of his run's strides), sliding feet first into a puff of dirt.
 enum class RunnerPose { Lead, Stride, Slide };
 
 // A fielder's moments: the ready crouch, the glove up for a ball in the air,
@@ -36,13 +36,10 @@ engine::SpriteRef BatterFigure(BatterPose pose);
 // "_TargetPiping").
 engine::SpriteRef UmpireFigure(UmpirePose pose);
 engine::SpriteRef RunnerFigure(RunnerPose pose);
+// One stride of a runner's run, 0 to kRunFrames - 1 round the cycle.
+engine::SpriteRef RunnerStrideFigure(int frame);
 // The catcher crouching behind the plate, mitt up.
 engine::SpriteRef CatcherFigure();
-// A base runner standing on his base, one stride of his run (0 to
-// kRunFrames - 1), and his slide into a base feet first.
-engine::SpriteRef RunnerStandFigure();
-engine::SpriteRef RunnerStrideFigure(int frame);
-engine::SpriteRef RunnerSlideFigure();
 // A fielder (the glove on his far hand) in a pose, and one stride of his run.
 engine::SpriteRef FielderFigure(FielderPose pose);
 engine::SpriteRef FielderStrideFigure(int frame);

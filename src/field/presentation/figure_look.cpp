@@ -60,7 +60,7 @@ engine::SpriteRef FigureDrawing(FigureRole role, FigureAction action, int frames
     const bool fielder = role == FigureRole::Fielder;
     switch (action) {
         case FigureAction::Run: return fielder ? art::FielderStrideFigure(stride) : art::RunnerStrideFigure(stride);
-        case FigureAction::Slide: return art::RunnerSlideFigure();
+        case FigureAction::Slide: return art::RunnerFigure(art::RunnerPose::Slide);
         case FigureAction::CatchHigh: return art::FielderFigure(art::FielderPose::CatchHigh);
         case FigureAction::CatchLow: return art::FielderFigure(art::FielderPose::CatchLow);
         case FigureAction::Throw:
@@ -68,7 +68,7 @@ engine::SpriteRef FigureDrawing(FigureRole role, FigureAction action, int frames
                                                              : art::FielderPose::ThrowRelease);
         case FigureAction::Stand: break;
     }
-    return fielder ? art::FielderFigure(art::FielderPose::Ready) : art::RunnerStandFigure();
+    return fielder ? art::FielderFigure(art::FielderPose::Ready) : art::RunnerFigure(art::RunnerPose::Lead);
 }
 
 void FigureLook::Update()

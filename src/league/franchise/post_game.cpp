@@ -29,12 +29,14 @@ PostGameStart PostGame::Start()
     if (recording_ || !Open()) {
         return {};
     }
-    // The team bars recompute the meters as the scene opens; done here as well
-    // so that the reward reads them whatever order the scene's parts start in.
-    RecomputeTeamMeters(*pny_.userTeam);
     PostGameStart start;
     start.recorded = true;
     UpdateTeamRecords();
+    // The team bars recompute the meters as the scene opens; done here as well
+    // so that the reward reads them whatever order the scene's parts start in,
+    // and after the records: a played game's result is only now in them (a
+    // simulated game's already was), and the meters saved next must read it.
+    RecomputeTeamMeters(*pny_.userTeam);
     start.lineScore = LoadBoxscore();
     start.reward = CalculateBytesReward();
     start.resultLine = SetGmGameResults();

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "league/core/pennantry.h"
+#include "league/player/player.h"
 #include "screens/common/cards/card_layout.h"
 
 namespace pennantry {
@@ -66,6 +67,14 @@ void PitcherCard::SetUnselectable()
 void PitcherCard::SetSelectable()
 {
     if (pny != nullptr && pny->franchiseManager.state == FranchiseManager::FranchiseState::rosterFill) {
+        return;
+    }
+    // An injury replacement is never chosen: his button stays off, in the replacement's colour.
+    if (p != nullptr && p->isReplacement) {
+        if (b != nullptr) {
+            b->interactable = false;
+        }
+        Paint(selectedImage, card_colors::kReplacement);
         return;
     }
     if (b != nullptr) {

@@ -23,7 +23,8 @@ public:
     void Selected();
     void Unselected();
     void SetUnselectable();
-    // Nothing while the franchise fills its rosters; else the button takes taps again.
+    // Nothing while the franchise fills its rosters; else the button takes taps
+    // again, except on an injury replacement's card.
     void SetSelectable();
     // An injury replacement's card: no taps, the replacement colour. Unlike
     // SetUnselectable it does not last, since a redraw may put another

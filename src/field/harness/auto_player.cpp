@@ -9,6 +9,7 @@
 #include "field/game/game_manager.h"
 #include "field/game/game_scene.h"
 #include "field/harness/headless_game.h"
+#include "flow/scene_names.h"
 
 namespace pennantry {
 
@@ -40,8 +41,18 @@ AutoPlayer::AutoPlayer(HeadlessGame& game, BattingPolicy policy, uint64_t seed)
 }
 
 AutoPlayer::AutoPlayer(engine::App& app, engine::TestDriver& driver, BattingPolicy policy, uint64_t seed)
-    : app_(app), driver_(driver), policy_(policy), hands_(seed ^ 0x5eedba77ULL)
+    : app_(app), driver_(driver), openedAt_(app.clock().ticks()), policy_(policy), hands_(seed ^ 0x5eedba77ULL)
 {
+}
+
+bool AutoPlayer::Finished() const
+{
+    return game_ != nullptr ? game_->Finished() : app_.sceneName() == scenes::kPostGame;
+}
+
+double AutoPlayer::GameSeconds() const
+{
+    return game_ != nullptr ? game_->GameSeconds() : engine::TicksToSeconds(app_.clock().ticks() - openedAt_);
 }
 
 std::string_view AutoPlayer::Decide()
@@ -74,18 +85,18 @@ std::string_view AutoPlayer::Decide()
 
 bool AutoPlayer::Step()
 {
-    if (game_->Finished()) {
-        result_.finished = true;
-        result_.gameSeconds = game_->GameSeconds();
+    if (Finished() || !GameManager::Instance) {
+        result_.finished = Finished();
+        result_.gameSeconds = GameSeconds();
         return false;
     }
     const std::string_view press = Decide();
     if (press.empty()) {
-        game_->Frames(1);
+        app_.RunFrames(1);
     } else {
-        game_->Press(press);
+        driver_.TryClick(press);
     }
-    result_.gameSeconds = game_->GameSeconds();
+    result_.gameSeconds = GameSeconds();
     return true;
 }
 

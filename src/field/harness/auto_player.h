@@ -38,22 +38,27 @@ struct AutoPlayResult {
 class AutoPlayer {
 public:
     AutoPlayer(HeadlessGame& game, BattingPolicy policy, uint64_t seed);
-    // A player of a game that runs elsewhere (in the window): he reads the
-    // scene through `driver` and only says what to press.
+    // A player of a game that runs elsewhere (in the window, or a game scene
+    // opened by the pre-game's Play): he reads the scene through `driver`,
+    // and his game time counts from now.
     AutoPlayer(engine::App& app, engine::TestDriver& driver, BattingPolicy policy, uint64_t seed);
 
     // Once a frame of the game scene: the control to press now, or empty to
     // let the frame pass.
     std::string_view Decide();
     // Headless: one frame, a press or a frame of waiting. False once the
-    // game is over.
+    // game is over (the post-game scene is open).
     bool Step();
     const AutoPlayResult& result() const { return result_; }
 
 private:
+    bool Finished() const;
+    double GameSeconds() const;
+
     HeadlessGame* game_ = nullptr;
     engine::App& app_;
     engine::TestDriver& driver_;
+    int64_t openedAt_ = 0;
     BattingPolicy policy_;
     engine::Random hands_;
     AutoPlayResult result_;

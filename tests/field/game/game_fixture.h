@@ -108,15 +108,21 @@ protected:
             PitchAndWait(false);
         }
     }
+    // The next `count` simulated plate appearances forced to strikeouts.
+    void ForceStrikeouts(int count)
+    {
+        const auto n = static_cast<size_t>(count);
+        harness->Force("sim.walk", std::vector<double>(n, 99));
+        harness->Force("sim.hit", std::vector<double>(n, 99));
+        harness->Force("sim.error", std::vector<double>(n, 99));
+        harness->Force("sim.strikeout", std::vector<double>(n, 0));
+    }
     // The simulated half ends with three strikeouts (every other draw forced
     // to miss), and Continue hands the game back.
     void SimQuietHalf()
     {
         ASSERT_TRUE(harness->Shown(game_controls::kSimPanel)) << GameStateName(g().state);
-        harness->Force("sim.walk", std::vector<double>(3, 99));
-        harness->Force("sim.hit", std::vector<double>(3, 99));
-        harness->Force("sim.error", std::vector<double>(3, 99));
-        harness->Force("sim.strikeout", std::vector<double>(3, 0));
+        ForceStrikeouts(3);
         ASSERT_TRUE(harness->Press(game_controls::kSimInning)) << harness->driver().lastError();
         // A DH drawn to err draws no error chance: what is left is dropped.
         engine::RulesRandom().ClearForced();

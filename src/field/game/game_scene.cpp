@@ -20,7 +20,7 @@
 #include "field/runners/runner_builder.h"
 #include "field/runners/runner_controls.h"
 #include "field/runners/runner_manager.h"
-#include "field/sim_panel/simulation_panel.h"
+#include "field/sim_panel/sim_panel_view.h"
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
 #include "league/franchise/todays_game.h"
@@ -56,30 +56,6 @@ engine::Node* BuildBattingControls(engine::Node& canvas)
     return group;
 }
 
-// The simulation panel while the user's team is in the field.
-engine::Node* BuildSimControls(engine::Node& canvas, SimulationPanel& panel)
-{
-    namespace ui = engine::ui;
-    engine::Node* group = ui::AddGroup(canvas, "Sim", {0, 0, 1280, 720});
-    ui::AddImage(*group, "Panel", {240, 120, 800, 480}, style::kPanel);
-    ui::AddText(*group, "Title", {264, 140, 752, 44}, "Your team is in the field", style::kPageTitleSize)->color =
-        style::kInk;
-    panel.scoreText = ui::AddText(*group, "Score", {264, 196, 752, 36}, "", style::kBodySize);
-    panel.scoreText->color = style::kInk;
-    panel.resultText = ui::AddText(*group, "Result", {264, 250, 752, 120}, "", style::kBodySize);
-    panel.resultText->color = style::kMutedInk;
-    panel.simButton = &ui::AddButton(*group, "Sim", {264, 500, 230, 76}, "Sim", [&panel] { panel.SimulateNextAtBat(); },
-                                     nullptr, style::kAction)
-                           ->node();
-    panel.simInningButton = &ui::AddButton(*group, "Sim Inning", {525, 500, 230, 76}, "Sim Inning",
-                                           [&panel] { panel.SimHalfInning(); }, nullptr, style::kAction)
-                                 ->node();
-    panel.continueButton = &ui::AddButton(*group, "Continue", {786, 500, 230, 76}, "Continue",
-                                          [&panel] { panel.BackToPlayBall(); }, nullptr, style::kGo)
-                                ->node();
-    return group;
-}
-
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, GameSession& session, int parkNumber)
@@ -109,13 +85,12 @@ void BuildGameScene(engine::Scene& scene, GameSession& session, int parkNumber)
     game->ball = BuildBall(*field, park, triggers);
 
     game->runners = BuildRunners(*field, park, BuildBases(triggers), UserJersey(pny.matchup));
-    auto* panel = scene.Add("SimulateGame")->AddComponent<SimulationPanel>(pny, session.simulator());
-    game->simPanel = panel;
 
     engine::Node* canvas = engine::ui::AddCanvas(scene.root(), "Canvas");
     game->userInteractableCanvas = BuildBattingControls(*canvas);
-    game->SimCanvas = BuildSimControls(*canvas, *panel);
-    game->SimCanvas->SetActive(false);
+    const SimPanelParts sim = AddSimulationPanel(scene, *canvas, pny, session.simulator());
+    game->simPanel = sim.panel;
+    game->SimCanvas = sim.view;
     AddGamePresentation(scene, *field, *canvas, park, *cameraNode, pny.settings);
 }
 

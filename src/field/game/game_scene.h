@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field/sim_panel/sim_panel_view.h"
+
 namespace engine {
 class App;
 class Scene;
@@ -17,10 +19,10 @@ inline constexpr const char* kSwing = "Canvas/Batting/Swing";
 inline constexpr const char* kAdvance = "Canvas/Batting/Advance";
 inline constexpr const char* kReturn = "Canvas/Batting/Return";
 inline constexpr const char* kSteal = "Canvas/Batting/Steal";
-inline constexpr const char* kSimPanel = "Canvas/Sim";
-inline constexpr const char* kSim = "Canvas/Sim/Sim";
-inline constexpr const char* kSimInning = "Canvas/Sim/Sim Inning";
-inline constexpr const char* kContinue = "Canvas/Sim/Continue";
+inline constexpr const char* kSimPanel = sim_panel::kView;
+inline constexpr const char* kSim = sim_panel::kSim;
+inline constexpr const char* kSimInning = sim_panel::kSimInning;
+inline constexpr const char* kContinue = sim_panel::kContinue;
 }  // namespace game_controls
 
 // The scene "Game - N" of ballpark N (1 to 13): the park's field and

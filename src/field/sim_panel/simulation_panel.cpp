@@ -2,37 +2,34 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
+
 #include "field/game/game_cues.h"
 #include "field/game/game_manager.h"
+#include "field/sim_panel/pitching_change_manager.h"
+#include "field/sim_panel/player_names.h"
 #include "league/core/pennantry.h"
 #include "league/game/matchup.h"
 #include "league/game/simulate_game.h"
 #include "league/team/team.h"
+#include "screens/common/cards/pitcher_card.h"
 
 namespace pennantry {
 
 namespace {
-
-std::string Initialled(const Player& p)
-{
-    std::string name;
-    if (!p.fname.empty()) {
-        name += p.fname.front();
-        name += ' ';
-    }
-    return name + p.lname;
-}
 
 std::string Fixed2(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
+}
+
+bool Contains(const std::vector<PlayerPtr>& list, const Player* p)
+{
+    return std::any_of(list.begin(), list.end(), [p](const PlayerPtr& q) { return q.get() == p; });
 }
 
 }  // namespace
@@ -78,8 +75,7 @@ void SimulationPanel::LoadDisplay()
     user = userHome ? matchup_.homeTeam : matchup_.awayTeam;
     for (size_t k = 0; k < battingOrderNames.size(); ++k) {
         const Player* p = cpu != nullptr && k < cpu->lineup.size() ? cpu->lineup[k].get() : nullptr;
-        battingOrderNames[k] = p != nullptr ? p->position + " " + Initialled(*p) : "";
-        battingOrderHits[k] = "0-0";
+        battingOrderNames[k] = p != nullptr ? p->position + " " + InitialAndLastName(*p) : "";
     }
     // The model's in-game mode: one plate appearance at a time, its runs and
     // outs reported to the state machine through the played game's hooks.
@@ -92,42 +88,26 @@ void SimulationPanel::LoadDisplay()
     if (user != nullptr) {
         UpdatePitcher(StarterForDay(*user, pny_.franchiseManager.currentDay % 3));
     }
-    bullpenPCards.clear();
-    if (user != nullptr) {
-        for (const PlayerPtr& rp : user->bullpen) {
-            bullpenPCards.push_back(BullpenCard{rp, true});
-        }
+    if (bullpen != nullptr && user != nullptr) {
+        bullpen->SetupCards(*user);
     }
-    bases = {};
-    outMarkers = 0;
     popupName.clear();
     popupResult.clear();
+    DrawTeams();
+    DrawRelievers();
+    DrawBattingOrder();
+    DrawDueUp();
+    DrawMarkers();
+    DrawPopup();
+    ReloadTodayStats();
     SimInitButtons();
 }
 
 void SimulationPanel::SimInitButtons()
 {
-    simShown = simInningShown = simInningEnabled = changePitcherShown = true;
-    continueShown = false;
-    ShowButtons();
-}
-
-void SimulationPanel::ShowButtons()
-{
-    for (auto [node, shown] : {std::pair{simButton, simShown}, std::pair{simInningButton, simInningShown},
-                               std::pair{continueButton, continueShown}}) {
-        if (node != nullptr) {
-            node->SetActive(shown);
-        }
-    }
-    if (simInningButton != nullptr) {
-        if (auto* button = simInningButton->GetComponent<engine::Button>()) {
-            button->interactable = simInningEnabled;
-        }
-    }
-    if (resultText != nullptr) {
-        resultText->text = popupName.empty() ? popupResult : popupName + ": " + popupResult;
-    }
+    halfOver_ = false;
+    DrawInning();
+    ShowButtons(true);
 }
 
 void SimulationPanel::UpdatePitcher(const PlayerPtr& p)
@@ -142,6 +122,7 @@ void SimulationPanel::UpdatePitcher(const PlayerPtr& p)
     model_.gControl = p->control;
     model_.gMovement = p->movement;
     model_.pTotalAttr = p->stamina + p->velo + p->control + p->movement;
+    DrawPitcher();
 }
 
 /* plate appearances */
@@ -163,6 +144,8 @@ void SimulationPanel::SimulateNextAtBat()
         popupName = battingOrderNames[slot];
         RaiseCue(CueKind::Text, popupName + ": " + popupResult);
         simBatterIndex = simBatterIndex >= 8 ? 0 : simBatterIndex + 1;
+        DrawDueUp();
+        DrawPopup();
         if (game != nullptr) {
             RaiseCue(CueKind::Record, game->i == Inn::top ? "NextBatter top" : "NextBatter bottom");
             matchup_.NextBatter(game->i);
@@ -173,8 +156,9 @@ void SimulationPanel::SimulateNextAtBat()
 
 void SimulationPanel::SimHalfInning()
 {
-    simInningEnabled = false;
-    ShowButtons();
+    if (ui.simInningButton != nullptr) {
+        ui.simInningButton->interactable = false;
+    }
     halfInningOuts = 0;
     // The loop also stops once the game is over (a walk-off of the CPU home side).
     while (halfInningOuts >= 0) {
@@ -188,12 +172,11 @@ void SimulationPanel::SimHalfInning()
 
 void SimulationPanel::EndSim()
 {
-    simShown = simInningShown = changePitcherShown = false;
-    continueShown = true;
-    ShowButtons();
+    ShowButtons(false);
     model_.runners.clear();
     model_.outs = 0;
     halfInningOuts = -1;
+    halfOver_ = true;
 }
 
 void SimulationPanel::BackToPlayBall()
@@ -220,28 +203,12 @@ void SimulationPanel::CheckStamina()
 
 void SimulationPanel::UpdateSimDisplay()
 {
-    if (cpu != nullptr) {
-        for (size_t k = 0; k < battingOrderHits.size() && k < cpu->lineup.size(); ++k) {
-            const PlayerGameStats* line = matchup_.GetPlayerGameStats(cpu->lineup[k].get());
-            battingOrderHits[k] = line != nullptr ? std::to_string(line->H) + "-" + std::to_string(line->AB) : "0-0";
-        }
-    }
-    if (const GameManager* game = GameManager::Instance.get(); game != nullptr && scoreText != nullptr) {
-        const std::string away = matchup_.awayTeam != nullptr ? matchup_.awayTeam->location_code : "Away";
-        const std::string home = matchup_.homeTeam != nullptr ? matchup_.homeTeam->location_code : "Home";
-        scoreText->text = std::string(game->i == Inn::top ? "Top " : "Bottom ") + std::to_string(game->inning) +
-                          "    " + away + " " + std::to_string(game->away_score) + "  " + home + " " +
-                          std::to_string(game->home_score) + "    outs " + std::to_string(std::min(model_.outs, 3));
-    }
-    outMarkers = std::min(model_.outs, 3);
-    bases = {};
-    for (const simRunner& r : model_.runners) {
-        if (r.currentBase >= 1 && r.currentBase <= 3) {
-            bases[static_cast<size_t>(r.currentBase - 1)] = 1;
-        }
-    }
+    DrawPitcher();
+    DrawInning();
+    DrawBattingOrder();
+    DrawScoreBox();
+    DrawMarkers();
     ReloadTodayStats();
-    ShowButtons();
 }
 
 void SimulationPanel::ReloadTodayStats()
@@ -249,6 +216,13 @@ void SimulationPanel::ReloadTodayStats()
     const PlayerGameStats* line = matchup_.GetPlayerGameStats(pitcher);
     todayStats = line != nullptr ? TodayLineTexts(line->outsRecorded, line->H, line->HR, line->ER, line->BB, line->K)
                                  : TodayLine{};
+    DrawTodayLine();
+}
+
+void SimulationPanel::InitTodayStats()
+{
+    todayStats = TodayLine{};
+    DrawTodayLine();
 }
 
 /* the bullpen */
@@ -259,49 +233,33 @@ std::vector<PlayerPtr>& SimulationPanel::UserUsedPitchers()
     return userHome ? model_.homeTeamUsedPitchers : model_.awayTeamUsedPitchers;
 }
 
-void SimulationPanel::RefreshSelectable()
+void SimulationPanel::SetCardsSelectable()
 {
-    for (BullpenCard& card : bullpenPCards) {
-        const auto used = [&card](const std::vector<PlayerPtr>& list) {
-            return std::find(list.begin(), list.end(), card.p) != list.end();
-        };
-        card.selectable = card.p != nullptr && !card.p->isReplacement && !used(model_.homeTeamUsedPitchers) &&
-                          !used(model_.awayTeamUsedPitchers);
+    if (bullpen == nullptr) {
+        return;
+    }
+    for (PitcherCard* card : bullpen->pCards) {
+        if (card->p != nullptr &&
+            (Contains(model_.homeTeamUsedPitchers, card->p) || Contains(model_.awayTeamUsedPitchers, card->p))) {
+            card->SetUnselectable();
+        } else {
+            card->SetSelectable();
+        }
     }
 }
 
 void SimulationPanel::ChangePitcher()
 {
-    bullpenShown = true;
-    RefreshSelectable();
-}
-
-void SimulationPanel::CardSelected(int card)
-{
-    if (card < 0 || card >= static_cast<int>(bullpenPCards.size()) ||
-        !bullpenPCards[static_cast<size_t>(card)].selectable) {
-        return;
+    if (ui.simView != nullptr) {
+        ui.simView->SetActive(false);
     }
-    selectedCard = selectedCard == card ? -1 : card;
-}
-
-void SimulationPanel::PerformPitchingChange()
-{
-    // Nothing is chosen: the confirm does nothing.
-    if (selectedCard < 0) {
-        return;
+    if (ui.bullpenView != nullptr) {
+        ui.bullpenView->SetActive(true);
     }
-    const PlayerPtr reliever = bullpenPCards[static_cast<size_t>(selectedCard)].p;
-    RaiseCue(CueKind::Record, "AddInitRpStats user");
-    matchup_.AddInitRpStats(reliever);
-    UpdatePitcher(reliever);
-    UserUsedPitchers().push_back(reliever);
-    RefreshSelectable();
-    todayStats = TodayLine{};
-    selectedCard = -1;
-    BackToSimView();
+    SetCardsSelectable();
+    if (bullpen != nullptr) {
+        bullpen->ShowNowPitching();
+    }
 }
-
-void SimulationPanel::BackToSimView() { bullpenShown = false; }
 
 }  // namespace pennantry

@@ -6,18 +6,15 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/instance.h"
+#include "field/sim_panel/sim_panel_widgets.h"
 #include "league/player/player.h"
-
-namespace engine {
-class Node;
-class Text;
-}  // namespace engine
 
 namespace pennantry {
 
 class GameManager;
 class Matchup;
 class Pennantry;
+class PitchingChangeManager;
 class SimulateGame;
 class Team;
 
@@ -30,17 +27,21 @@ struct TodayLine {
     std::string BB = "0";
     std::string K = "0";
     std::string ERA = "0.00";
+
+    // The texts in the panel's column order: IP, H, HR, ER, BB, K, ERA.
+    std::array<std::string, 7> Cells() const { return {IP, H, HR, ER, BB, K, ERA}; }
 };
 
 // The innings pitched and ERA texts of `outs` outs with `earnedRuns` earned
 // runs: "0.2" and ER x 9 / 0.66 under three outs, whole innings only above.
 TodayLine TodayLineTexts(int outs, int hits, int homers, int earnedRuns, int walks, int strikeouts);
 
-// The simulation panel's core: the user's fielding halves, played one plate
+// The simulation panel: the user's fielding halves, played one plate
 // appearance at a time (Sim) or all at once (Sim Inning) by the quick
-// simulator's in-game mode, the user pitcher's fatigue, the bullpen change
-// and the hand-back (Continue). The widgets come later; the panel keeps what
-// they would show, and which of its buttons are shown, in plain fields.
+// simulator's in-game mode, the user pitcher's fatigue, the way into the
+// bullpen (Change Pitcher) and the hand-back (Continue). It shows the CPU
+// batting order, both pitchers, the user's relievers, the score box, the
+// bases and outs and the last result on the widgets of `ui`.
 class SimulationPanel : public engine::Component {
 public:
     static inline engine::InstanceSlot<SimulationPanel> Instance;
@@ -60,10 +61,6 @@ public:
     void BackToPlayBall();
     // Opens the bullpen: each reliever card selectable unless already used.
     void ChangePitcher();
-    void CardSelected(int card);
-    // The confirm: the selected reliever comes in; nothing without a selection.
-    void PerformPitchingChange();
-    void BackToSimView();
 
     /* called by the model at the third out */
     void EndSim();
@@ -71,34 +68,24 @@ public:
     /* fatigue */
     void CheckStamina();
 
+    /* the bullpen's confirm */
+    // `p` pitches from now on, with his own ratings as the working ones.
+    void UpdatePitcher(const PlayerPtr& p);
+    void InitTodayStats();
+    // Each bullpen card selectable unless its pitcher was used in this game.
+    void SetCardsSelectable();
+    // The used-pitcher list of the user's side.
+    std::vector<PlayerPtr>& UserUsedPitchers();
+
+    /* the scene's widgets and the bullpen screen (set by the builder) */
+    SimPanelWidgets ui;
+    PitchingChangeManager* bullpen = nullptr;
+
     /* what the panel shows */
-    struct BullpenCard {
-        PlayerPtr p;
-        bool selectable = true;
-    };
-    bool simShown = false;
-    bool simInningShown = false;
-    bool simInningEnabled = false;
-    bool continueShown = false;
-    bool changePitcherShown = false;
-    bool bullpenShown = false;
     std::string popupResult;
     std::string popupName;
     std::array<std::string, 9> battingOrderNames;
-    std::array<std::string, 9> battingOrderHits;
-    std::array<int, 3> bases{};  // shown markers: first, second, third
-    int outMarkers = 0;
     TodayLine todayStats;
-    std::vector<BullpenCard> bullpenPCards;
-    int selectedCard = -1;
-
-    /* the scene's widgets, when it has them: shown and hidden with the flags above */
-    engine::Node* simButton = nullptr;
-    engine::Node* simInningButton = nullptr;
-    engine::Node* continueButton = nullptr;
-    engine::Text* resultText = nullptr;
-    // The score box: both teams' runs, hits and errors and the half.
-    engine::Text* scoreText = nullptr;
 
     /* state */
     Team* cpu = nullptr;
@@ -113,12 +100,22 @@ public:
     int halfInningOuts = 0;
 
 private:
-    // Shows the scene's buttons and result text as the fields say.
-    void ShowButtons();
-    void UpdatePitcher(const PlayerPtr& p);
+    // The third out was made and the half not yet handed back.
+    bool halfOver_ = false;
+
     void ReloadTodayStats();
-    void RefreshSelectable();
-    std::vector<PlayerPtr>& UserUsedPitchers();
+    // Sim, Sim Inning and Change Pitcher while the half is played; Continue after it.
+    void ShowButtons(bool halfPlaying);
+    void DrawTeams();
+    void DrawPitcher();
+    void DrawRelievers();
+    void DrawBattingOrder();
+    void DrawDueUp();
+    void DrawInning();
+    void DrawScoreBox();
+    void DrawMarkers();
+    void DrawPopup();
+    void DrawTodayLine();
 
     Pennantry& pny_;
     SimulateGame& model_;

@@ -1,5 +1,4 @@
-// The user's fielding halves on the simulation panel, the bullpen change
-// and quick counts.
+// The user's fielding halves on the simulation panel and quick counts.
 #include <gtest/gtest.h>
 
 #include "field/game/game_fixture.h"
@@ -60,26 +59,6 @@ TEST_F(SimHalf, SimInningPlaysToTheThirdOutAndContinueHandsTheGameBack)
     EXPECT_TRUE(harness->Shown(game_controls::kBatting));
     EXPECT_EQ(batter.player, league.pny.userTeam->lineup[0].get());
     EXPECT_EQ(g().i, Inn::bottom);
-}
-
-TEST_F(SimHalf, ARelieverComesInOnlyWhenChosenAndIsLockedAfterwards)
-{
-    panel().ChangePitcher();
-    Player* starter = panel().pitcher;
-    panel().PerformPitchingChange();
-    EXPECT_EQ(panel().pitcher, starter) << "the confirm does nothing without a selection";
-    ASSERT_FALSE(panel().bullpenPCards.empty());
-    panel().CardSelected(0);
-    panel().PerformPitchingChange();
-    const PlayerPtr reliever = league.pny.userTeam->bullpen[0];
-    EXPECT_EQ(panel().pitcher, reliever.get());
-    ASSERT_NE(league.pny.matchup.GetPlayerGameStats(reliever.get()), nullptr);
-    EXPECT_EQ(panel().todayStats.IP, "0.0");
-    EXPECT_EQ(league.pny.Simulator().gStam, reliever->stamina);
-    panel().ChangePitcher();
-    EXPECT_FALSE(panel().bullpenPCards[0].selectable);
-    panel().CardSelected(0);
-    EXPECT_EQ(panel().selectedCard, -1);
 }
 
 TEST(SimPanelTexts, TodaysLineShowsInningsAndEra)

@@ -260,10 +260,7 @@ void AddBullpenView(engine::Node& view, Pennantry& league, SimulationPanel& pane
         // Shown in the hidden view, so that its parts wake with the scene and
         // are not looked at again on every frame of the game.
         card->SetActive(true);
-        auto* pitcherCard = card->AddComponent<PitcherCard>();
-        pitcherCard->pny = &league;
-        pitcherCard->b = &CardButton(*card);
-        pitcherCard->selectedImage = &CardOverlay(*card);
+        PitcherCard* pitcherCard = AddPitcherCard(*card, league);
         pitcherCard->b->onClick.AddListener([&bullpen, pitcherCard] { bullpen.CardSelected(*pitcherCard); });
         bullpen.RPCards.push_back(card);
         bullpen.pCards.push_back(pitcherCard);

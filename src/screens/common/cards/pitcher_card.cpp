@@ -69,12 +69,9 @@ void PitcherCard::SetSelectable()
     if (pny != nullptr && pny->franchiseManager.state == FranchiseManager::FranchiseState::rosterFill) {
         return;
     }
-    // An injury replacement is never chosen: his button stays off, in the replacement's colour.
+    // An injury replacement is never chosen, also when the card's Start comes late.
     if (p != nullptr && p->isReplacement) {
-        if (b != nullptr) {
-            b->interactable = false;
-        }
-        Paint(selectedImage, card_colors::kReplacement);
+        ShowReplacement();
         return;
     }
     if (b != nullptr) {

@@ -23,6 +23,7 @@
 #include "screens/common/menu_song_manager.h"
 #include "screens/frontoffice/front_office_scene_manager.h"
 #include "screens/free_agent/free_agent_scene_manager.h"
+#include "screens/offseason/offseason_scene_manager.h"
 #include "screens/roster/team_view_manager.h"
 
 namespace {
@@ -165,5 +166,46 @@ void BM_FreeAgentNextPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FreeAgentNextPage)->Name("free_agent/NextPage")->Unit(benchmark::kMillisecond);
+
+// The league played to the offseason's re-signing step (once: the step is
+// kept while the screen only looks).
+void ReachOffseasonResigning(Game& game)
+{
+    auto& fm = game.pny.franchiseManager;
+    pennantry::SeasonDriver season(game.pny);
+    while (fm.state != pennantry::FranchiseManager::FranchiseState::offSeason) {
+        season.Continue();
+    }
+    fm.substate = pennantry::FranchiseManager::FranchiseSubState::freeAgents;
+}
+
+// The offseason on its re-signing step: the pending players' cards, locked or
+// not, and the payroll.
+void BM_OffseasonResigning(benchmark::State& state)
+{
+    BuildAndLayOut(state, pennantry::scenes::kOffseason, [](Game& game) {
+        if (game.pny.franchiseManager.state != pennantry::FranchiseManager::FranchiseState::offSeason) {
+            ReachOffseasonResigning(game);
+        }
+    });
+}
+BENCHMARK(BM_OffseasonResigning)->Name("BuildAndFirstLayout/offseason")->Unit(benchmark::kMillisecond);
+
+// A pending player's card tapped open and closed again, each with its frame laid out.
+void BM_OffseasonCardTap(benchmark::State& state)
+{
+    Game game;
+    ReachOffseasonResigning(game);
+    game.app.LoadSceneNow(pennantry::scenes::kOffseason);
+    game.app.RunFrame();
+    auto& screen = *pennantry::OffseasonSceneManager::Instance;
+    for (auto _ : state) {
+        screen.PendingFaPlayerCardSelected(0);
+        game.app.RunFrame();
+        screen.BackFromPlayerCard();
+        game.app.RunFrame();
+    }
+}
+BENCHMARK(BM_OffseasonCardTap)->Name("offseason/CardTap")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screens/home/home_scene.h"
 #include "screens/league_setup/league_setup_scene.h"
 #include "screens/league_summary/league_summary_scene.h"
+#include "screens/offseason/offseason_scene.h"
 #include "screens/postgame/postgame_scene.h"
 #include "screens/pregame/pregame_scene.h"
 #include "screens/roster/roster_scene.h"
@@ -49,6 +50,7 @@ constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kRotation, BuildRotationScene},
     {scenes::kDefense, BuildDefenseScene},
     {scenes::kFrontOffice, BuildFrontOfficeScene},
+    {scenes::kOffseason, BuildOffseasonScene},
 };
 
 }  // namespace

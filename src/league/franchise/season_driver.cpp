@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "league/season/awards_manager.h"
 #include "league/generation/create_team_players.h"
 #include "league/generation/new_league.h"
 #include "league/franchise/event_reward.h"
 #include "league/franchise/offseason_draft.h"
+#include "league/franchise/offseason_steps.h"
 #include "league/franchise/post_game.h"
 #include "league/franchise/todays_game.h"
 #include "league/core/pennantry.h"
@@ -35,32 +35,6 @@ void CreateNewFranchise(Pennantry& pny, Team& user)
     SetUserTeam(pny, user);
     pny.Generator().CreateTeams();
     pny.franchiseManager.InitNewFranchise();
-}
-
-int OffseasonResignCost(int fv)
-{
-    switch (fv) {
-    case 20: return 128;
-    case 30: return 256;
-    case 40: return 512;
-    case 50: return 1024;
-    case 60: return 2048;
-    case 70: return 4096;
-    case 80: return 8192;
-    default: return 0;
-    }
-}
-
-int OffseasonResignRise(int fv)
-{
-    switch (fv) {
-    case 40:
-    case 50: return 1;
-    case 60:
-    case 70: return 2;
-    case 80: return 3;
-    default: return 0;
-    }
 }
 
 SeasonDriver::SeasonDriver(Pennantry& pny) : SeasonDriver(pny, Options{}) {}
@@ -145,57 +119,31 @@ void SeasonDriver::PostGame()
 bool SeasonDriver::StepOffseason()
 {
     auto& fm = pny_.franchiseManager;
-    if (fm.state != State::offSeason) {
+    const bool leavingFreeAgency = fm.state == State::offSeason && fm.substate == SubState::freeAgents;
+    if (leavingFreeAgency && options_.resignAffordable) {
+        ResignAffordablePlayers();
+    }
+    if (!AdvanceOffseasonStep(fm)) {
         return false;
     }
-    switch (fm.substate) {
-    case SubState::championship:
-        fm.substate = SubState::awards;
-        // The awards panel runs the awards pass to show its winners.
-        fm.awardsManager->FindAwardWinners();
-        return true;
-    case SubState::awards:
-        fm.substate = SubState::retiredPlayers;
-        return true;
-    case SubState::retiredPlayers:
-        fm.substate = SubState::freeAgents;
-        fm.RetirePlayers();
-        return true;
-    case SubState::freeAgents:
-        if (options_.resignAffordable) {
-            ResignAffordablePlayers();
-        }
-        fm.UpdateFranchiseState(State::draft);
-        fm.RemovePendingFreeAgents();
-        return true;
-    default:
-        return false;
+    if (fm.state == State::offSeason && fm.substate == SubState::awards) {
+        HoldSeasonAwardWinners(pny_);
     }
+    return true;
 }
 
 void SeasonDriver::ResignAffordablePlayers()
 {
     Team* user = pny_.userTeam;
-    TeamOwnerSupport* owner = pny_.owner();
-    if (user == nullptr || owner == nullptr) {
+    if (user == nullptr) {
         return;
     }
     const std::vector<PlayerPtr> pending = user->freeAgents;
     for (const PlayerPtr& p : pending) {
-        user->RecalculatePayroll();
-        const int cost = OffseasonResignCost(p->fv);
-        const int rise = OffseasonResignRise(p->fv);
-        if (pny_.bytes.bytes < cost || owner->payroll < user->payroll + rise) {
-            continue;
+        if (ResignPendingPlayer(pny_, *p)) {
+            SaveService::Current().SaveGame(pny_);
         }
-        // The offseason price comes off the balance alone.
-        pny_.bytes.bytes -= cost;
-        p->Resigned();
-        p->RecalculateFV();
-        RemoveFirst(user->freeAgents, p.get());
-        SaveService::Current().SaveGame(pny_);
     }
-    user->RecalculatePayroll();
 }
 
 void SeasonDriver::Draft()

@@ -66,9 +66,4 @@ private:
     Options options_;
 };
 
-// The offseason's re-signing price of a pending free agent, by value grade.
-int OffseasonResignCost(int fv);
-// The salary rise that re-signing gives, by value grade.
-int OffseasonResignRise(int fv);
-
 }  // namespace pennantry

@@ -41,4 +41,11 @@ std::string ManagerName(const GeneralManager& gm) { return JoinNonEmpty(gm.fname
 
 std::string ShownCode(const Team* t) { return t != nullptr ? t->location_code : std::string(); }
 
+std::string ResignQuote(int cost, int rise, bool affordable)
+{
+    return "It will cost " + std::to_string(cost) + " Bytes to re-sign this player, and their salary will increase by $" +
+           std::to_string(rise) +
+           (affordable ? "M. Do you want to re-sign them?" : "M. Unfortunately, you cannot afford to re-sign this player.");
+}
+
 }  // namespace pennantry

@@ -29,5 +29,8 @@ std::string ManagerName(const GeneralManager& gm);
 // The code the league shows for a team: its editable `location_code`, not the
 // fixed key `ogLocCode`; empty when there is no team.
 std::string ShownCode(const Team* t);
+// The re-signing prompt's sentence: the price, the salary rise, and whether
+// it can go ahead.
+std::string ResignQuote(int cost, int rise, bool affordable);
 
 }  // namespace pennantry

@@ -80,6 +80,20 @@ engine::Text* ButtonCaption(engine::Button* button)
     return button->node().Require("Text").GetComponent<engine::Text>();
 }
 
+ConfirmPrompt AddConfirmPrompt(engine::Node& parent, std::string name, std::string title, std::string confirmLabel,
+                               std::function<void()> onConfirm, std::function<void()> onCancel)
+{
+    const engine::Rect box{320, 210, 640, 300};
+    Modal modal = AddModal(parent, std::move(name), box, std::move(title), "");
+    const float w = (box.w - 60) / 2;
+    engine::Button* confirm = AddActionButton(*modal.panel.node, "Confirm", {20, box.h - 76, w, 56},
+                                              std::move(confirmLabel), std::move(onConfirm), style::kGo);
+    engine::Button* cancel = AddActionButton(*modal.panel.node, "Cancel", {40 + w, box.h - 76, w, 56}, "Cancel",
+                                             std::move(onCancel), style::kStop);
+    parent.app().system<engine::UiSystem>().AddCancelButton(cancel);
+    return {modal.cover, modal.message, confirm};
+}
+
 engine::Button* AddPageHeader(engine::Node& canvas, std::string title, std::string subtitle,
                               std::function<void()> onBack)
 {

@@ -40,6 +40,17 @@ struct Modal {
 };
 Modal AddModal(engine::Node& canvas, std::string name, engine::Rect panel, std::string title, std::string message);
 
+// A yes/no prompt (a Modal at the middle of the screen) whose message the
+// screen writes: "Confirm" labelled `confirmLabel` and "Cancel", which Escape
+// presses too, under its panel.
+struct ConfirmPrompt {
+    engine::Node* cover = nullptr;
+    engine::Text* message = nullptr;
+    engine::Button* confirm = nullptr;
+};
+ConfirmPrompt AddConfirmPrompt(engine::Node& parent, std::string name, std::string title, std::string confirmLabel,
+                               std::function<void()> onConfirm, std::function<void()> onCancel);
+
 // A menu page's top row: its title ("Title"), a line under it ("Subtitle")
 // and a "Back" button at the right, which Escape presses too.
 engine::Button* AddPageHeader(engine::Node& canvas, std::string title, std::string subtitle,

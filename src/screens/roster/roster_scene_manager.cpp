@@ -15,6 +15,7 @@
 #include "league/player/player.h"
 #include "league/team/team.h"
 #include "league/views/player_card_view.h"
+#include "league/views/view_text.h"
 #include "screens/common/cards/load_player_card.h"
 #include "screens/common/load_bytes.h"
 #include "screens/common/team_editor/edit_team_manager.h"
@@ -176,11 +177,7 @@ void RosterSceneManager::ResignPlayer()
     }
     Show(playerCard, false);
     const bool affordable = CanAffordToResignPlayer();
-    resignText->text = "It will cost " + std::to_string(getBytesForFV()) +
-                       " Bytes to re-sign this player, and their salary will increase by $" +
-                       std::to_string(GetSalaryIncrease()) +
-                       (affordable ? "M. Do you want to re-sign them?"
-                                   : "M. Unfortunately, you cannot afford to re-sign this player.");
+    resignText->text = ResignQuote(getBytesForFV(), GetSalaryIncrease(), affordable);
     resignConfirmButton->interactable = affordable;
     Show(resignConfirmation, true);
 }

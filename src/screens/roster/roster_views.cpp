@@ -26,25 +26,6 @@ namespace ui = engine::ui;
 constexpr engine::Rect kPanelArea{24, 84, 1232, 620};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-// A yes/no prompt whose message the manager writes; its Confirm and Cancel.
-struct Prompt {
-    engine::Node* cover;
-    engine::Text* message;
-    engine::Button* confirm;
-};
-Prompt AddConfirmPrompt(engine::Node& parent, const char* name, const char* title, const char* confirmLabel,
-                        std::function<void()> onConfirm, std::function<void()> onCancel)
-{
-    const engine::Rect box{320, 210, 640, 300};
-    Modal modal = AddModal(parent, name, box, title, "");
-    const float w = (box.w - 60) / 2;
-    engine::Button* confirm = AddActionButton(*modal.panel.node, "Confirm", {20, box.h - 76, w, 56}, confirmLabel,
-                                              std::move(onConfirm), style::kGo);
-    AsRosterCancel(AddActionButton(*modal.panel.node, "Cancel", {40 + w, box.h - 76, w, 56}, "Cancel", std::move(onCancel),
-                             style::kStop));
-    return {modal.cover, modal.message, confirm};
-}
-
 }  // namespace
 
 engine::Button* AsRosterCancel(engine::Button* b)
@@ -112,7 +93,7 @@ void AddTrainingViews(engine::Node& canvas, RosterSceneManager& m)
     }
     AsRosterCancel(AddActionButton(t, "Back", {box.w - 240, box.h - 72, 220, 54}, "Back", [&m] { m.CancelTraining(); },
                              style::kMutedInk));
-    const Prompt prompt = AddConfirmPrompt(*m.training, "trainingConfirmation", "Training", "Train",
+    const ConfirmPrompt prompt = AddConfirmPrompt(*m.training, "trainingConfirmation", "Training", "Train",
                                            [&m] { m.IncrementAttribute(); }, [&m] { m.CancelTrainingConfirmation(); });
     m.trainingConfirmation = prompt.cover;
     m.trainingConfirmText = prompt.message;
@@ -121,7 +102,7 @@ void AddTrainingViews(engine::Node& canvas, RosterSceneManager& m)
 
 void AddResignPrompt(engine::Node& canvas, RosterSceneManager& m)
 {
-    const Prompt prompt = AddConfirmPrompt(canvas, "resignConfirmation", "Re-sign", "Re-sign",
+    const ConfirmPrompt prompt = AddConfirmPrompt(canvas, "resignConfirmation", "Re-sign", "Re-sign",
                                            [&m] { m.ConfirmResign(); }, [&m] { m.CancelResign(); });
     m.resignConfirmation = prompt.cover;
     m.resignText = prompt.message;

@@ -72,6 +72,24 @@ TEST_F(PostGameTest, APlayedGameGoesOnBothTeamRecordsASimulatedOneOnlyOnTheManag
     }
 }
 
+TEST_F(PostGameTest, APlayedGamesResultIsInTheMetersTheRewardReadsAndTheSaveKeeps)
+{
+    const int moraleBefore = user->morale.morale;
+    FinishGame(league, 2, 4);
+    PostGame post(league.pny);
+    ASSERT_TRUE(post.Start().recorded);
+    // The meters as the next screen to compute them finds them.
+    TeamMorale morale = user->morale;
+    morale.CaclulateTeamMorale();
+    Fanbase fans = user->fanbase;
+    fans.CalculateFanbaseSupport();
+    EXPECT_NE(user->morale.morale, moraleBefore) << "the first loss moves the morale";
+    EXPECT_EQ(user->morale.morale, morale.morale);
+    EXPECT_EQ(user->morale.byteMult, morale.byteMult);
+    EXPECT_EQ(user->fanbase.morale, fans.morale);
+    EXPECT_EQ(user->fanbase.byteMult, fans.byteMult);
+}
+
 TEST_F(PostGameTest, TheRewardTheLineAndTheMilestonesArePaidOnceEvenWhenThePostGameIsEnteredAgain)
 {
     FinishGame(league, 3, 1);

@@ -12,6 +12,7 @@
 #include "field/sim_panel/player_names.h"
 #include "league/core/pennantry.h"
 #include "league/game/matchup.h"
+#include "league/game/sim_odds.h"
 #include "league/game/simulate_game.h"
 #include "league/team/team.h"
 #include "screens/common/cards/pitcher_card.h"
@@ -127,6 +128,16 @@ void SimulationPanel::UpdatePitcher(const PlayerPtr& p)
 
 /* plate appearances */
 
+std::string SimulationPanel::RowNameOf(const Player* p) const
+{
+    for (size_t k = 0; cpu != nullptr && k < cpu->lineup.size() && k < battingOrderNames.size(); ++k) {
+        if (cpu->lineup[k].get() == p) {
+            return battingOrderNames[k];
+        }
+    }
+    return p != nullptr ? InitialAndLastName(*p) : "";
+}
+
 void SimulationPanel::SimulateNextAtBat()
 {
     GameManager* game = GameManager::Instance.get();
@@ -135,8 +146,14 @@ void SimulationPanel::SimulateNextAtBat()
     }
     const size_t slot = static_cast<size_t>(simBatterIndex) % cpu->lineup.size();
     model_.batter = cpu->lineup[slot].get();
-    // A steal attempt keeps the same batter up.
-    if (!model_.CheckForAttemptedStolenBase()) {
+    // The runner the model sends when it tries a steal.
+    const Player* leadRunner = model_.runners.empty() ? nullptr : model_.runners.front().player;
+    if (model_.CheckForAttemptedStolenBase()) {
+        // The same batter stays up; the popup tells what became of the runner.
+        popupResult = model_.batterResult;
+        popupName = RowNameOf(leadRunner);
+        DrawPopup();
+    } else {
         model_.SimAtBat();
         numBattersFaced += 1;
         CheckStamina();
@@ -188,8 +205,7 @@ void SimulationPanel::BackToPlayBall()
 
 void SimulationPanel::CheckStamina()
 {
-    const int step = pny_.settings.Innings == 6 ? 5 : 6;
-    if (numBattersFaced % step == 0) {
+    if (sim_odds::FatigueDue(pny_.settings.Innings, numBattersFaced)) {
         if (model_.gStam > 1) {
             model_.gStam -= 1;
         }

@@ -100,6 +100,8 @@ public:
     int halfInningOuts = 0;
 
 private:
+    // A CPU batter as his batting-order row names him.
+    std::string RowNameOf(const Player* p) const;
     // The third out was made and the half not yet handed back.
     bool halfOver_ = false;
 

@@ -177,6 +177,9 @@ void PerformTrade(Team& user, Team& cpu, TradeOffer& offer)
     *std::find(cpu.players.begin(), cpu.players.end(), offer.asked) = offer.offered;
     user.UpdateRosterPostTrade();
     cpu.UpdateRosterPostTrade();
+    // The payrolls follow the players at once, so the trade's save holds them.
+    user.UpdateSalary();
+    cpu.UpdateSalary();
     MovePicks(offer.userPicks, user, cpu);
     MovePicks(offer.cpuPicks, cpu, user);
 }

@@ -174,6 +174,20 @@ TEST_F(TradeTest, TheSwapExchangesPositionsAndRosterPlacesAndMovesThePicks)
     EXPECT_TRUE(cpu().VerifyRosterIntegrity());
 }
 
+TEST_F(TradeTest, ThePayrollsFollowThePlayersAtOnce)
+{
+    TradeOffer o{At(cpu(), "SS"), At(user(), "SS"), {}, {}};
+    o.asked->salary = 9;
+    o.offered->salary = 2;
+    user().UpdateSalary();
+    cpu().UpdateSalary();
+    const int userPayroll = user().payroll;
+    const int cpuPayroll = cpu().payroll;
+    PerformTrade(user(), cpu(), o);
+    EXPECT_EQ(user().payroll, userPayroll + 7);
+    EXPECT_EQ(cpu().payroll, cpuPayroll - 7);
+}
+
 TEST_F(TradeTest, ATradedFirstRoundPickIsUsedByItsNewOwnerInTheNextDraft)
 {
     TradeOffer o{At(cpu(), "C"), At(user(), "C"), {}, {cpu().GetPickForRound(1)}};

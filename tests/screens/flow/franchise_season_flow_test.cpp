@@ -12,6 +12,7 @@
 #include "support/app_on_disk.h"
 #include "support/save_test_league.h"
 #include "support/screen_day.h"
+#include "support/screen_franchise.h"
 
 namespace pennantry {
 namespace {
@@ -34,43 +35,11 @@ protected:
         driver.Frames(1);
     }
 
-    // What is wrong with the league after `days` days through the screens.
+    // What is wrong with the league after `days` days through the screens: the
+    // post-season's games leave the day on the regular season's last.
     std::vector<std::string> Problems(int days)
     {
-        std::vector<std::string> problems;
-        const FranchiseManager& fm = pny.franchiseManager;
-        // The regular season's day counts on; the post-season's games leave it on its last day.
-        if (fm.currentDay != std::min(days, 20)) {
-            problems.push_back("the day is " + std::to_string(fm.currentDay));
-        }
-        if (pny.GM.simmedGames != days) {
-            problems.push_back("the manager simulated " + std::to_string(pny.GM.simmedGames) + " games");
-        }
-        int wins = 0;
-        int losses = 0;
-        for (Team* team : pny.teams) {
-            wins += team->wins;
-            losses += team->losses;
-            if (!team->VerifyRosterIntegrity()) {
-                problems.push_back(team->location_code + " fails the roster check");
-            }
-        }
-        if (wins != losses) {
-            problems.push_back(std::to_string(wins) + " wins and " + std::to_string(losses) + " losses");
-        }
-        if (pny.bytes.bytes < 0) {
-            problems.push_back("the Bytes are " + std::to_string(pny.bytes.bytes));
-        }
-        // The slot's save, read into a league of its own, is the league in memory.
-        GameSession reloaded;
-        LoadLeagueFile(reloaded.league());
-        SaveSystem().LoadGame(reloaded.league(), "1", pny.currentSave);
-        const std::string difference =
-            save_test::FirstDifference(reloaded.league().GetSaveString(), pny.GetSaveString());
-        if (!difference.empty()) {
-            problems.push_back("the save reloads otherwise: " + difference);
-        }
-        return problems;
+        return screen_franchise::DayProblems(pny, std::min(days, 20), days);
     }
 };
 

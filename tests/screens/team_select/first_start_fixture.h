@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -22,7 +23,7 @@ namespace pennantry::first_start {
 // and the first one open, driven by the UI driver alone.
 class FirstStart : public ::testing::Test {
 protected:
-    FirstStart() : dataDir(folder.path()), streams(11), driver(app)
+    explicit FirstStart(uint64_t seed = 11) : dataDir(folder.path()), streams(seed), driver(app)
     {
         RegisterScenes(app, session);
         app.LoadSceneNow(FirstScene(app));

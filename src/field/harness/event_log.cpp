@@ -46,11 +46,11 @@ std::string EventLog::Text(size_t from) const
     return out;
 }
 
-int EventLog::Count(std::string_view kind, std::string_view what) const
+int EventLog::Count(std::string_view kind, std::string_view what, size_t from) const
 {
     int n = 0;
-    for (const Entry& e : entries_) {
-        n += e.kind == kind && e.what == what ? 1 : 0;
+    for (size_t k = from; k < entries_.size(); ++k) {
+        n += entries_[k].kind == kind && entries_[k].what == what ? 1 : 0;
     }
     return n;
 }

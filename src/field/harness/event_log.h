@@ -36,8 +36,8 @@ public:
     uint64_t Hash() const;
     // The entries from `from` on, as "tick kind what" lines.
     std::string Text(size_t from = 0) const;
-    // Entries of `kind` whose text is `what`.
-    int Count(std::string_view kind, std::string_view what) const;
+    // Entries of `kind` whose text is `what`, from `from` on.
+    int Count(std::string_view kind, std::string_view what, size_t from = 0) const;
     // The index of the first entry at or after `from` of `kind` and `what`, or -1.
     int Find(std::string_view kind, std::string_view what, size_t from = 0) const;
     // The texts of the entries of `kind` from `from` on.

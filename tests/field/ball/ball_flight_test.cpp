@@ -12,6 +12,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "field/ball/ball_aim.h"
 #include "field/ball/ball_controller.h"
 #include "field/ball/ball_launch.h"
 #include "field/ball/homerun_distance.h"
@@ -28,30 +29,6 @@ namespace {
 using engine::Vec2;
 
 constexpr float kGravity = 8.2f;
-
-// The forced direction draw (an integer in radians, 45 to 154) whose flight
-// comes nearest to `degrees` from the centre line.
-int DirectionToward(float degrees)
-{
-    int best = 45;
-    float bestGap = 1e9f;
-    for (int n = 45; n <= 154; ++n) {
-        const float a = static_cast<float>(n);
-        const float d = std::atan2(std::cos(a), std::fabs(std::sin(a))) * 180.0f / 3.14159265f;
-        if (std::fabs(d - degrees) < bestGap) {
-            bestGap = std::fabs(d - degrees);
-            best = n;
-        }
-    }
-    return best;
-}
-
-// The unit ground direction of an airborne ball launched with `direction`.
-Vec2 Heading(int direction)
-{
-    const float a = static_cast<float>(direction);
-    return Vec2{std::cos(a), std::fabs(std::sin(a))}.Normalized();
-}
 
 class BallFlight : public ::testing::Test {
 protected:
@@ -91,15 +68,7 @@ protected:
         Launch(kind, direction, angle, speed, target - l.landingOffset);
     }
     bool PlayEnds() { return game.RunUntil([this] { return g().PitchAllowed(); }, 30); }
-    int Since(std::string_view kind, std::string_view what)
-    {
-        int n = 0;
-        const auto& e = game.log().entries();
-        for (size_t k = from_; k < e.size(); ++k) {
-            n += e[k].kind == kind && e[k].what == what ? 1 : 0;
-        }
-        return n;
-    }
+    int Since(std::string_view kind, std::string_view what) { return game.log().Count(kind, what, from_); }
     std::string Log() { return game.log().Text(from_); }
 
     int park_;

@@ -12,6 +12,7 @@
 #include "field/game/game_manager.h"
 #include "field/harness/auto_player.h"
 #include "field/harness/headless_game.h"
+#include "field/runners/runner_manager.h"
 #include "flow/game_session.h"
 #include "league/core/pennantry.h"
 #include "support/franchise_test_league.h"
@@ -43,8 +44,31 @@ Played PlayOne(GameSession& session, uint64_t seed, BattingPolicy policy)
     setup.userHome = seed % 3 != 0;
     HeadlessGame game(session, setup);
     game.Open();
+    // The runners (heard after the runner manager set them up) at every announcement: never more than four, and between
+    // pitches at most one on each of first, second and third.
+    std::string runnerProblem;
+    auto watch = GameManager::OnGameStateChanged.Subscribe([&runnerProblem](GameState s) {
+        const RunnerManager* rm = RunnerManager::Instance.get();
+        if (rm == nullptr || !runnerProblem.empty()) {
+            return;
+        }
+        if (rm->RunnerCount() > 4) {
+            runnerProblem = std::to_string(rm->RunnerCount()) + " runners at " + std::string(GameStateName(s));
+        }
+        if (s == GameState::PrePitch) {
+            int seen = 0;
+            for (const Runner* r : rm->runners) {
+                const int bit = r->currentBase >= 1 && r->currentBase <= 3 ? 1 << r->currentBase : 1;
+                if ((seen & bit) != 0 || bit == 1) {
+                    runnerProblem = "a runner on base " + std::to_string(r->currentBase) + " before a pitch";
+                }
+                seen |= bit;
+            }
+        }
+    });
     Played out;
     out.result = PlayToTheEnd(game, policy, seed, kGameLimitSeconds);
+    watch.Reset();
     out.hash = game.log().Hash();
     const Matchup& m = session.league().matchup;
     const auto fail = [&out, seed](const std::string& what) {
@@ -67,6 +91,9 @@ Played PlayOne(GameSession& session, uint64_t seed, BattingPolicy policy)
     }
     if (m.homeRuns == m.awayRuns) {
         fail("a tie");
+    }
+    if (!runnerProblem.empty()) {
+        fail(runnerProblem);
     }
     return out;
 }

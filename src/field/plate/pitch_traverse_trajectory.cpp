@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/app.h"
 #include "engine/scene/node.h"
+#include "field/ball/ball_controller.h"
 #include "field/plate/pitch_rules.h"
 #include "field/plate/pitcher_controller.h"
 #include "field/runners/runner_manager.h"
@@ -68,8 +69,11 @@ void pitchTraverseTrajectory::StartPitch()
     }
     objectPosition = park_.PitchPosition(Type(), breakPoint_, pitch_location, 0);
     Place();
-    // The ball's spin (fastball and change-up spin, the sliders their own)
-    // belongs to the ball, which sets it once it is in the scene.
+    // Fastball and change-up spin, the sliders with their own spin.
+    if (BallController::Instance) {
+        const bool slider = Type() == PitchType::Slider || Type() == PitchType::Slider2;
+        slider ? BallController::Instance->setSliderSpin() : BallController::Instance->setSpin();
+    }
     released_ = true;
 }
 

@@ -97,7 +97,7 @@ protected:
     bool PlayEnds() { return UntilPitchable(); }
 
     // The bases the runners stand on, lowest first.
-    std::vector<int> Bases()
+    std::vector<int> OccupiedBases()
     {
         std::vector<int> out;
         for (const Runner* r : rm().runners) {

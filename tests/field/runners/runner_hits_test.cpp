@@ -79,7 +79,7 @@ TEST_F(RunnerPlay, AGroundRuleDoubleMovesEveryRunnerTwoBases)
     // The runner from second scores, the one from first stands on third and
     // the batter on second.
     EXPECT_EQ(Since("record", "AddRun top"), 1);
-    EXPECT_EQ(Bases(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(OccupiedBases(), (std::vector<int>{2, 3}));
 }
 
 TEST_F(RunnerPlay, AFoulSendsEveryRunnerBackEvenWithTheAdvanceButtonHeld)
@@ -94,7 +94,7 @@ TEST_F(RunnerPlay, AFoulSendsEveryRunnerBackEvenWithTheAdvanceButtonHeld)
     EXPECT_EQ(g().strikes, 2);
     EXPECT_EQ(Since("umpire", "Foul"), 1);
     EXPECT_EQ(Since("record", "AddRun top"), 0);
-    EXPECT_EQ(Bases(), (std::vector<int>{1, 2})) << "the batter-runner is gone, the others back";
+    EXPECT_EQ(OccupiedBases(), (std::vector<int>{1, 2})) << "the batter-runner is gone, the others back";
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(RunnerPlay, AWalkForcesOnlyTheRunnersBehindTheBatter)
         }
         const std::string what = "walk with " + std::to_string(c.bases.size()) + " on";
         EXPECT_EQ(Since("record", "Walk"), 1) << what << "\n" << Log();
-        EXPECT_EQ(Bases(), c.after) << what;
+        EXPECT_EQ(OccupiedBases(), c.after) << what;
         EXPECT_EQ(g().away_score - runsBefore, c.runs) << what;
         // Everyone in his lead-off on the base he reached, facing the next.
         const engine::Vec2 leadoffs[3] = {park().leadoffs[0], park().leadoffs[1], park().leadoffs[2]};
@@ -151,7 +151,7 @@ TEST_F(RunnerPlay, ARunnerStealsSecondWithThePitch)
     EXPECT_EQ(Since("umpire", "Safe 2"), 1) << Log();
     EXPECT_EQ(Since("record", "StolenBase"), 1) << Log();
     EXPECT_EQ(g().matchup->GetPlayerGameStats(runner)->SB, 1);
-    EXPECT_EQ(Bases(), std::vector<int>{2});
+    EXPECT_EQ(OccupiedBases(), std::vector<int>{2});
     EXPECT_LT(engine::Distance(r->node().WorldPosition(), park().leadoffs[1]), 1e-4);
     EXPECT_FALSE(rm().runnersAreStealing) << "the steal is called off at the next pitch";
     EXPECT_EQ(g().balls, 1);

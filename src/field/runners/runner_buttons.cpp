@@ -1,6 +1,7 @@
 #include "field/runners/runner_buttons.h"
 
 #include "engine/ui/image.h"
+#include "field/defence/game_situation.h"
 #include "field/game/game_manager.h"
 #include "field/runners/runner_manager.h"
 
@@ -34,8 +35,10 @@ void runForwards::OnPointerDown(const engine::PointerEvent&)
     if (RunnerManager::Instance) {
         RunnerManager::Instance->TagUpCheck();
     }
-    // The fielder holding the ball throws at once: the defence's
-    // FielderThrowInterupt, called here once the fielders are in the scene.
+    // The fielder holding the ball throws at once.
+    if (GameSituation::Instance) {
+        GameSituation::Instance->FielderThrowInterupt();
+    }
 }
 
 void runBackwards::Awake()

@@ -1,7 +1,6 @@
 #include "field/runners/runner_builder.h"
 
 #include <string>
-#include <vector>
 
 #include "art/field_figures.h"
 #include "engine/anim/animator_component.h"
@@ -11,7 +10,7 @@
 #include "engine/physics/tags.h"
 #include "engine/scene/node.h"
 #include "field/park/ballpark.h"
-#include "field/plate/figure_poser.h"
+#include "field/presentation/figure_look.h"
 #include "field/runners/runner_manager.h"
 
 namespace pennantry {
@@ -40,10 +39,8 @@ Runner* MakeRunnerNode(engine::Node& parent, const Ballpark& park, const engine:
     sprite->sortingOrder = kRunnerOrder;
     sprite->SetSharedMaterial(jersey);
     auto* anim = n->AddComponent<engine::AnimatorComponent>(animation);
-    n->AddComponent<FigurePoser>(anim->animator(), *sprite,
-                                 std::vector<FigurePoser::Pose>{{"Idle", 0, art::RunnerFigure(art::RunnerPose::Lead)},
-                                                                {"Run", 0, art::RunnerFigure(art::RunnerPose::Stride)},
-                                                                {"Slide", 0, art::RunnerFigure(art::RunnerPose::Slide)}});
+    // The drawing follows the animator's "idle", "run" and "slide".
+    n->AddComponent<FigureLook>(FigureRole::Runner, anim->animator(), *sprite);
     // The trigger is in the node's units: the figure's scale divides it.
     n->AddComponent<engine::Collider2D>(engine::ColliderShape::Circle(park.runnerTriggerRadius / kBatterScale));
     n->AddComponent<engine::Rigidbody2D>();

@@ -1,7 +1,9 @@
 // A played game headless, as the tests and play-game run it: the whole game
 // of nine innings with the auto-batter and no drawing (reported as game time
 // per second of real time: the goal is 500 and more), and one frame of it
-// (the goal is under 0.2 ms).
+// (the goal is under 0.2 ms), and a frame before a pitch with the whole
+// overlay refreshed: score bar, both player panels with their portraits and
+// the runner panel, then the frame's update and layout (under 0.5 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 
 #include "field/harness/auto_player.h"
 #include "field/harness/headless_game.h"
+#include "field/presentation/menu_manager.h"
 #include "headless_bench.h"
 
 namespace {
@@ -62,5 +65,17 @@ void BM_PlayedGameFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlayedGameFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayedGameOverlayFrame(benchmark::State& state)
+{
+    auto game = OpenGame(7);
+    pennantry::MenuManager& overlay = *pennantry::MenuManager::Instance;
+    for (auto _ : state) {
+        // Unpause restores everything the pre-pitch view shows.
+        overlay.Unpause();
+        game->app().RunFrame();
+    }
+}
+BENCHMARK(BM_PlayedGameOverlayFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,9 +16,10 @@
 #include "field/park/ballpark_drawing.h"
 #include "field/park/ballpark_loader.h"
 #include "field/park/ballpark_triggers.h"
+#include "field/presentation/overlay_builder.h"
+#include "field/presentation/overlay_runners.h"
 #include "field/presentation/presentation_builder.h"
 #include "field/runners/runner_builder.h"
-#include "field/runners/runner_controls.h"
 #include "field/runners/runner_manager.h"
 #include "field/sim_panel/sim_panel_view.h"
 #include "flow/game_session.h"
@@ -33,28 +34,19 @@ namespace {
 // The park's picture is made at this size and scaled to the view.
 constexpr float kParkPixelsPerUnit = 110;
 
-// The batting controls: pitch, swing.
-engine::Node* BuildBattingControls(engine::Node& canvas)
-{
-    namespace ui = engine::ui;
-    engine::Node* group = ui::AddGroup(canvas, "Batting", {0, 0, 1280, 720});
-    ui::AddButton(*group, "Pitch", {style::kMargin, 720 - 96 - style::kMargin, 220, 96}, "Pitch",
-                  [] { PressPitch(); }, nullptr, style::kAction);
-    ui::AddButton(*group, "Swing", {1280 - 220 - style::kMargin, 720 - 96 - style::kMargin, 220, 96}, "Swing",
-                  [] { PressSwing(); }, nullptr, style::kGo);
-    AddRunnerControls(*group);
 #ifndef NDEBUG
-    // A stuck play ends at once; only a debug build has the control.
-    ui::AddButton(*group, "Reset", {1280 - 140 - style::kMargin, style::kMargin, 140, 56}, "Reset",
-                  [] {
-                      if (GameManager::Instance) {
-                          GameManager::Instance->ResetGame();
-                      }
-                  },
-                  nullptr, style::kStop);
-#endif
-    return group;
+// A stuck play ends at once; only a debug build has the control.
+void AddResetControl(engine::Node& batting)
+{
+    engine::ui::AddButton(batting, "Reset", {1000, style::kMargin, 140, 56}, "Reset",
+                          [] {
+                              if (GameManager::Instance) {
+                                  GameManager::Instance->ResetGame();
+                              }
+                          },
+                          nullptr, style::kStop);
 }
+#endif
 
 }  // namespace
 
@@ -84,14 +76,20 @@ void BuildGameScene(engine::Scene& scene, GameSession& session, int parkNumber)
     AddGamePlayers(*field, park, triggers, *game);
     game->ball = BuildBall(*field, park, triggers);
 
-    game->runners = BuildRunners(*field, park, BuildBases(triggers), UserJersey(pny.matchup));
+    RunnerManager* runners = BuildRunners(*field, park, BuildBases(triggers), UserJersey(pny.matchup));
+    game->runners = runners;
+    auto* runnersShown = runners->node().AddComponent<RunnerManagerOverlay>(*runners);
 
     engine::Node* canvas = engine::ui::AddCanvas(scene.root(), "Canvas");
-    game->userInteractableCanvas = BuildBattingControls(*canvas);
     const SimPanelParts sim = AddSimulationPanel(scene, *canvas, pny, session.simulator());
     game->simPanel = sim.panel;
     game->SimCanvas = sim.view;
+    AddGameOverlay(scene, *canvas, pny, *game, runnersShown, sim.view);
+    // The umpires' bubbles over the overlay: a call is never hidden by a panel.
     AddGamePresentation(scene, *field, *canvas, park, *cameraNode, pny.settings);
+#ifndef NDEBUG
+    AddResetControl(*game->userInteractableCanvas);
+#endif
 }
 
 void RegisterGameScenes(engine::App& app, GameSession& session)

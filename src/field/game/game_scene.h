@@ -18,11 +18,15 @@ inline constexpr const char* kPitch = "Canvas/Batting/Pitch";
 inline constexpr const char* kSwing = "Canvas/Batting/Swing";
 inline constexpr const char* kAdvance = "Canvas/Batting/Advance";
 inline constexpr const char* kReturn = "Canvas/Batting/Return";
-inline constexpr const char* kSteal = "Canvas/Batting/Steal";
+// The steal switch of the runner on first (steal2, steal3 for the others).
+inline constexpr const char* kStealFromFirst = "Canvas/Batting/runnerBuggy/steal1";
 inline constexpr const char* kSimPanel = sim_panel::kView;
 inline constexpr const char* kSim = sim_panel::kSim;
 inline constexpr const char* kSimInning = sim_panel::kSimInning;
 inline constexpr const char* kContinue = sim_panel::kContinue;
+// The derby's chooser of the user's batter, and its first entry.
+inline constexpr const char* kDerbyChooser = "Canvas/batterSelectGO";
+inline constexpr const char* kDerbyFirstBatter = "Canvas/batterSelectGO/Batter1";
 }  // namespace game_controls
 
 // The scene "Game - N" of ballpark N (1 to 13): the park's field and

@@ -59,6 +59,10 @@ std::string_view AutoPlayer::Decide()
 {
     const int64_t now = app_.clock().ticks();
     const GameManager& g = *GameManager::Instance;
+    if (driver_.Visible(game_controls::kDerbyChooser)) {
+        // The derby is batted by the top of the order.
+        return game_controls::kDerbyFirstBatter;
+    }
     if (driver_.Visible(game_controls::kSimPanel)) {
         if (driver_.Visible(game_controls::kContinue)) {
             result_.simulatedHalves += 1;
@@ -91,10 +95,9 @@ bool AutoPlayer::Step()
         return false;
     }
     const std::string_view press = Decide();
-    if (press.empty()) {
+    // A refused press runs no frame: the game's clock must still move on.
+    if (press.empty() || !driver_.TryClick(press)) {
         app_.RunFrames(1);
-    } else {
-        driver_.TryClick(press);
     }
     result_.gameSeconds = GameSeconds();
     return true;

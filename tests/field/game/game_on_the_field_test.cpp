@@ -92,14 +92,14 @@ int64_t TakeAPitch(HeadlessGame& game, bool strike)
     return game.app().clock().ticks();
 }
 
-TEST_F(OnTheField, ARealPitchIsCalledAfterItsWaitAndThePitchButtonIsRefusedMeanwhile)
+TEST_F(OnTheField, ARealPitchIsCalledAfterItsWaitAndThePitchButtonIsAwayMeanwhile)
 {
     game->Open();
     for (const bool strike : {true, false}) {
         const size_t from = game->log().entries().size();
         const int64_t caught = TakeAPitch(*game, strike);
         game->Frames(3);
-        EXPECT_TRUE(game->Press(game_controls::kPitch)) << "the button is there, the press is refused";
+        EXPECT_FALSE(game->Press(game_controls::kPitch)) << "the button is put away until the next pitch";
         ASSERT_TRUE(game->RunUntil([this] { return game->game().PitchAllowed(); }, 5));
         std::vector<std::string> seen;
         for (size_t k = from; k < game->log().entries().size(); ++k) {
@@ -108,10 +108,10 @@ TEST_F(OnTheField, ARealPitchIsCalledAfterItsWaitAndThePitchButtonIsRefusedMeanw
                 seen.push_back(std::to_string(e.tick - caught) + " " + e.what);
             }
         }
-        ASSERT_GE(seen.size(), 6u);
+        ASSERT_GE(seen.size(), 5u);
         EXPECT_EQ(seen[0].substr(seen[0].find(' ') + 1), "MidPitch");
         EXPECT_EQ(std::vector<std::string>(seen.begin() + 1, seen.end()),
-                  (std::vector<std::string>{"40 PrePitch", "90 " + std::string(strike ? "Strike" : "Ball"),
+                  (std::vector<std::string>{"90 " + std::string(strike ? "Strike" : "Ball"),
                                             "90 PostPitch", "510 PrePitch", "510 EndPlay"}))
             << game->log().Text(from);
     }

@@ -71,18 +71,17 @@ TEST_F(RealPitchTest, APitchedStrikeAndBallAreCalledAfterTheCatchAndTheButtonWai
         // The delivery releases at 0.5 s; the flight is 0.55 to 0.9 s.
         EXPECT_GT(caught - pressed, 600);
         EXPECT_LT(caught - pressed, 900);
-        // Pressed during the call's wait and during the end of the play: refused.
+        // During the call's wait and the end of the play the button is away.
         harness.Frames(3);
-        EXPECT_TRUE(harness.Press(game_controls::kPitch));
+        EXPECT_FALSE(harness.Press(game_controls::kPitch));
         harness.Frames(20);
-        EXPECT_TRUE(harness.Press(game_controls::kPitch));
+        EXPECT_FALSE(harness.Press(game_controls::kPitch));
         ASSERT_TRUE(harness.RunUntil([this] { return harness.game().PitchAllowed(); }, 3));
         const std::string call = strike ? "Strike" : "Ball";
         const std::string pitchAt = std::to_string(pressed + 10 - caught);
         EXPECT_EQ(Since(from, caught),
-                  (std::vector<std::string>{pitchAt + " state MidPitch", "40 state PrePitch", "90 umpire " + call,
-                                            "90 state PostPitch", "250 state PrePitch", "510 state PrePitch",
-                                            "510 state EndPlay"}))
+                  (std::vector<std::string>{pitchAt + " state MidPitch", "90 umpire " + call, "90 state PostPitch",
+                                            "510 state PrePitch", "510 state EndPlay"}))
             << harness.log().Text(from);
     }
     EXPECT_EQ(harness.game().strikes, 1);

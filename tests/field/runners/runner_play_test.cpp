@@ -142,7 +142,7 @@ TEST_F(RunnerPlay, ARunnerStealsSecondWithThePitch)
     PutOn({1});
     Runner* r = RunnerOn(1);
     Player* runner = r->player;
-    ASSERT_TRUE(game.Press(game_controls::kSteal)) << game.driver().lastError();
+    ASSERT_TRUE(game.Press(game_controls::kStealFromFirst)) << game.driver().lastError();
     EXPECT_TRUE(rm().runnersAreStealing);
     game.Force("pitch.location", {99});
     ASSERT_TRUE(game.Press(game_controls::kPitch)) << game.driver().lastError();

@@ -9,6 +9,7 @@
 #include "league/season/achievements.h"
 #include "league/economy/bytes.h"
 #include "league/core/division.h"
+#include "league/franchise/draft_board.h"
 #include "league/franchise/franchise_manager.h"
 #include "league/franchise/free_agents.h"
 #include "league/season/general_manager.h"
@@ -132,6 +133,8 @@ public:
     Matchup matchup;
     // The draft class.
     FreeAgents draftFreeAgents;
+    // The draft in progress, kept between visits of the draft room.
+    DraftBoard draftBoard;
     Tournament playoffs;
     // Every team under its fixed `ogLocCode`.
     std::map<std::string, Team*, std::less<>> teamsDict;

@@ -148,22 +148,14 @@ void SeasonDriver::ResignAffordablePlayers()
 
 void SeasonDriver::Draft()
 {
-    auto& fm = pny_.franchiseManager;
-    auto& saves = SaveService::Current();
-    // The room makes a new class each time it opens and keeps it under its own key.
-    saves.DeleteSnapshotKey(pny_, "draftFreeAgents");
-    pny_.draftFreeAgents.CreateDraftPlayers();
-    saves.SaveSnapshotKey(pny_, "draftFreeAgents");
-    for (const DraftPickPtr& pick : BuildDraftOrder(pny_)) {
-        if (Team* holder = pick->currentTeamOwner) {
-            MakeCpuPick(*holder, pny_.draftFreeAgents, fm.year);
-        }
+    // Every pick, the user team's too, by the CPU rule.
+    DraftBoard& board = pny_.draftBoard;
+    board.Open(pny_);
+    while (!board.Done()) {
+        board.RunCpuPicks(pny_);
+        board.PickByCpuRule(pny_);
     }
-    if (pny_.userTeam != nullptr) {
-        pny_.userTeam->UpdateRosterPostDraft();
-    }
-    fm.UpdateFranchiseState(State::rosterFill);
-    saves.SaveGame(pny_);
+    board.Finish(pny_);
 }
 
 void SeasonDriver::StartNewSeason()

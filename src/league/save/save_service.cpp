@@ -16,6 +16,8 @@ SaveService*& InstalledService()
 
 }  // namespace
 
+bool SaveService::RestoreDraftClass(Pennantry&) { return false; }
+
 SaveService& SaveService::Current()
 {
     SaveService* service = InstalledService();

@@ -34,6 +34,11 @@ public:
     // "draftFreeAgents").
     virtual void SaveSnapshotKey(Pennantry& pny, std::string_view name) = 0;
     virtual void DeleteSnapshotKey(Pennantry& pny, std::string_view name) = 0;
+    // Reads the slot's draft class back from the snapshot into the league (a
+    // draft taken up again after the league was read from its text, which
+    // does not hold the class). False, with nothing changed, when the store
+    // has no class or it cannot be read (a service that keeps no store).
+    virtual bool RestoreDraftClass(Pennantry& pny);
 
     // The installed service. Throws std::logic_error when none is installed:
     // a save that silently goes nowhere would lose the league.
@@ -72,6 +77,12 @@ public:
     void DeleteSnapshotKey(Pennantry& pny, std::string_view name) override
     {
         Record(pny, "DeleteSnapshotKey:" + std::string(name));
+    }
+    // Keeps no class to give back.
+    bool RestoreDraftClass(Pennantry& pny) override
+    {
+        Record(pny, "RestoreDraftClass");
+        return false;
     }
 
     // How many calls of one kind ("SaveGame", "SaveSnapshotKey:schedule").

@@ -331,6 +331,20 @@ void SaveSystem::DeleteSnapshotKey(Pennantry& pny, std::string_view name)
     Store().Delete(save::SnapshotKey(SlotOf(pny), name));
 }
 
+bool SaveSystem::RestoreDraftClass(Pennantry& pny)
+{
+    const engine::KvStore* store = ReadStore();
+    if (store == nullptr) {
+        return false;
+    }
+    try {
+        return save::RestoreDraftClass(pny, SlotOf(pny), *store);
+    } catch (const std::exception& e) {
+        engine::Log(std::string("DRAFT: the stored class cannot be read: ") + e.what());
+        return false;
+    }
+}
+
 SaveSystem::LoadResult SaveSystem::Load(Pennantry& pny, std::string_view n, std::string_view fname, bool inPlace)
 {
     Init();

@@ -75,6 +75,7 @@ public:
     void SaveSnapshot(Pennantry& pny) override;
     void SaveSnapshotKey(Pennantry& pny, std::string_view name) override;
     void DeleteSnapshotKey(Pennantry& pny, std::string_view name) override;
+    bool RestoreDraftClass(Pennantry& pny) override;
 
     /* loading */
     // What a load read, for the home page and the tool to tell the player.

@@ -442,4 +442,15 @@ std::optional<std::string> RestoreSnapshot(Pennantry& pny, int slot, const engin
     return std::nullopt;
 }
 
+bool RestoreDraftClass(Pennantry& pny, int slot, const engine::KvStore& store)
+{
+    const std::string key = SnapshotKey(slot, "draftFreeAgents");
+    const auto value = store.Get(key);
+    if (!value) {
+        return false;
+    }
+    pny.draftFreeAgents.players = ReadPlayerList(*value, KeyPlace());
+    return true;
+}
+
 }  // namespace pennantry::save

@@ -44,4 +44,9 @@ void WriteSnapshotKey(const Pennantry& pny, int slot, std::string_view name, eng
 // is, so the players and entries the screens hold stay the league's own.
 std::optional<std::string> RestoreSnapshot(Pennantry& pny, int slot, const engine::KvStore& store);
 
+// The draft class alone from `slot`'s key: false, with the class unchanged,
+// when there is no key; SaveFormatError, with nothing changed, when its value
+// cannot be read.
+bool RestoreDraftClass(Pennantry& pny, int slot, const engine::KvStore& store);
+
 }  // namespace pennantry::save

@@ -8,7 +8,7 @@
 #include "flow/load_scene.h"
 #include "flow/scene_names.h"
 #include "league/core/pennantry.h"
-#include "screens/common/cards/card_layout.h"
+#include "screens/common/cards/card_pages.h"
 #include "screens/common/cards/load_fa_card.h"
 #include "screens/common/common_widgets.h"
 #include "screens/common/focus_save.h"
@@ -25,9 +25,6 @@ namespace ui = engine::ui;
 
 // The list under the header: the page row, then a 5 x 3 card grid.
 constexpr engine::Rect kGrid{24, 156, 1232, 548};
-constexpr int kColumns = 5;
-constexpr int kRows = 3;
-constexpr float kCardGap = 12;
 
 void AddHeader(engine::Node& canvas, Pennantry& pny, FreeAgentSceneManager& m)
 {
@@ -43,31 +40,12 @@ void AddList(engine::Node& canvas, Pennantry& pny, FreeAgentSceneManager& m)
 {
     engine::Node* list = ui::AddGroup(canvas, "freeAgentsGO", {0, 0, 1280, 720});
     m.freeAgentsGO = list;
-    m.prevPage = AddActionButton(*list, "prevPage", {24, 100, 140, 44}, "Previous", [&m] { m.LoadPreviousPage(); },
-                                 style::kAction);
-    m.pageText = ui::AddText(*list, "page", {176, 100, 200, 44}, "", style::kBodySize, engine::TextAlign::Center);
-    m.pageText->bold = true;
-    m.pageText->wrap = false;
-    m.nextPage = AddActionButton(*list, "nextPage", {388, 100, 140, 44}, "Next", [&m] { m.LoadNextPage(); },
-                                 style::kAction);
-
-    engine::Node* cards = ui::AddGroup(*list, "Cards", kGrid);
-    const float w = (kGrid.w - (kColumns - 1) * kCardGap) / kColumns;
-    const float h = (kGrid.h - (kRows - 1) * kCardGap) / kRows;
-    for (int k = 0; k < FreeAgentSceneManager::kCardsPerPage; ++k) {
-        const engine::Rect r{static_cast<float>(k % kColumns) * (w + kCardGap),
-                             static_cast<float>(k / kColumns) * (h + kCardGap), w, h};
-        const size_t slot = static_cast<size_t>(k);
-        engine::Node* card = AddPlayerCard(*cards, "Card" + std::to_string(k), r, {.price = true},
-                                           [&m, slot] { m.Cards[slot]->freeAgentClicked(); });
-        // Shown from the start so that it wakes with the scene; the page hides what it does not fill.
-        card->SetActive(true);
-        auto* fa = card->AddComponent<loadFACard>();
-        fa->pny = &pny;
-        fa->faCardPanel = list;
+    m.pages = AddCardPages(
+        *list, kGrid, pny, [&m] { m.LoadPreviousPage(); }, [&m] { m.LoadNextPage(); },
+        [&m](size_t k) { m.pages.Cards[k]->freeAgentClicked(); });
+    for (loadFACard* fa : m.pages.Cards) {
         fa->onFreeAgentSelected = [&m](Player* p) { m.freeAgentSelected(p); };
         fa->onBackToAllFreeAgents = [&m] { m.backToAllFreeAgents(); };
-        m.Cards.push_back(fa);
     }
 }
 

@@ -1,51 +1,26 @@
 #include "screens/free_agent/free_agent_scene_manager.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "flow/load_scene.h"
 #include "flow/scene_names.h"
 #include "league/core/pennantry.h"
 #include "league/franchise/free_agent_signing.h"
 #include "league/team/roster_categories.h"
-#include "league/views/player_card_view.h"
 #include "screens/common/cards/card_layout.h"
 #include "screens/common/cards/load_fa_card.h"
 #include "screens/common/cards/load_fa_roster_cuts.h"
 #include "screens/common/load_bytes.h"
-#include "screens/common/player_display.h"
 #include "screens/free_agent/draw_signature.h"
 #include "screens/free_agent/fill_check.h"
 
 namespace pennantry {
 
 namespace {
-// The chooser's name for a roster category.
-const char* CategoryLabel(positionCategory cat)
-{
-    switch (cat) {
-    case positionCategory::CIF:
-        return "corner infield";
-    case positionCategory::MIF:
-        return "middle infield";
-    case positionCategory::OF:
-        return "outfield";
-    case positionCategory::C:
-        return "catcher";
-    case positionCategory::SP:
-        return "starting pitcher";
-    case positionCategory::RP:
-        return "relief pitcher";
-    }
-    return "";
-}
-
 void Show(engine::Node* node, bool shown)
 {
     if (node != nullptr) {
@@ -57,8 +32,7 @@ void Show(engine::Node* node, bool shown)
 void FreeAgentSceneManager::Awake()
 {
     Instance.Publish(this);
-    currentPage = 0;
-    maxPages = 2;
+    pages.currentPage = 0;
 }
 
 void FreeAgentSceneManager::Start()
@@ -73,46 +47,20 @@ void FreeAgentSceneManager::Start()
 
 /* the list */
 
-int FreeAgentSceneManager::PageCount() const
-{
-    const int n = static_cast<int>(freeAgents->players.size());
-    return n == 0 ? 1 : (n + kCardsPerPage - 1) / kCardsPerPage;
-}
-
 void FreeAgentSceneManager::LoadFrames()
 {
-    maxPages = PageCount() - 1;
-    currentPage = std::min(currentPage, maxPages);
-    const size_t first = static_cast<size_t>(currentPage) * kCardsPerPage;
-    for (size_t i = 0; i < Cards.size(); ++i) {
-        engine::Node& card = Cards[i]->node();
-        if (first + i >= freeAgents->players.size()) {
-            card.SetActive(false);
-            continue;
-        }
-        Player& p = *freeAgents->players[first + i];
-        Cards[i]->loadPlayerInfo(&p);
-        CheckUserCanAfford(p, card);
-    }
-    pageText->text = "Page " + std::to_string(currentPage + 1) + " of " + std::to_string(maxPages + 1);
-    ShowPageButtons();
-}
-
-void FreeAgentSceneManager::ShowPageButtons()
-{
-    Show(&prevPage->node(), currentPage > 0);
-    Show(&nextPage->node(), currentPage < maxPages);
+    pages.Load(freeAgents->players, [this](Player& p, engine::Node& card) { CheckUserCanAfford(p, card); });
 }
 
 void FreeAgentSceneManager::LoadNextPage()
 {
-    currentPage = std::min(currentPage + 1, maxPages);
+    pages.Next();
     LoadFrames();
 }
 
 void FreeAgentSceneManager::LoadPreviousPage()
 {
-    currentPage = std::max(currentPage - 1, 0);
+    pages.Previous();
     LoadFrames();
 }
 
@@ -133,21 +81,8 @@ void FreeAgentSceneManager::freeAgentSelected(Player* p)
         return;
     }
     currentlySelectedPlayer = p;
-    const PlayerCardView view = ReadPlayerCard(*p);
-    posName->text = view.posName;
-    age->text = view.age;
-    batThrow->text = view.batThrow;
-    fv->text = view.fv;
-    // His own years: a player released to the pool keeps his contract.
-    contract->text = view.contract;
-    bytestext->text = std::to_string(FreeAgents::GetBytesToSignPlayer(*p));
-    for (size_t i = 0; i < view.ratings.size(); ++i) {
-        attr_text[i]->text = view.ratings[i].caption;
-        attr[i]->SetFillAmount(view.ratings[i].fill);
-        attrpot[i]->SetFillAmount(view.ratings[i].potentialFill);
-    }
-    portraitBackground->color = engine::Color::From(p->IsPitcher() ? card_colors::kPitcher : card_colors::kHitter);
-    portrait->Init(nullptr, p);
+    detail.Fill(*p);
+    detail.bytestext->text = std::to_string(FreeAgents::GetBytesToSignPlayer(*p));
     note->text.clear();
     HideFreeAgents();
     ShowFreeAgentCard();
@@ -247,8 +182,7 @@ void FreeAgentSceneManager::ShowRoster()
 {
     Player& p = *currentlySelectedPlayer;
     PlayersElligibleToCut->pos = p.position;
-    cutPrompt->text = std::string("Your roster is full at ") + CategoryLabel(p.posCat) + ". Choose who makes room for " +
-                      p.position + " " + p.fname + " " + p.lname + ".";
+    cutPrompt->text = CutPromptText(p);
     Show(Roster, true);
     PlayersElligibleToCut->LoadPlayerFrames(*pny->userTeam, p.posCat);
 }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "engine/scene/component.h"
 #include "engine/scene/instance.h"
+#include "screens/common/cards/card_pages.h"
+#include "screens/common/cards/player_detail_card.h"
 
 namespace engine {
-class Button;
-class Image;
 class Node;
 class Text;
 }  // namespace engine
@@ -21,9 +18,7 @@ class LoadBytes;
 class LoadFaRosterCuts;
 class Pennantry;
 class Player;
-class PlayerDisplay;
 class drawSignature;
-class loadFACard;
 
 // Free agency's controller. One panel shows at a time: the list (pages of 15
 // cards of the league's pool), the detail card of the player chosen, the
@@ -32,7 +27,6 @@ class loadFACard;
 // confirm, which signs the player, saves the league and opens the roster.
 class FreeAgentSceneManager : public engine::Component {
 public:
-    static constexpr int kCardsPerPage = 15;
     static inline engine::InstanceSlot<FreeAgentSceneManager> Instance;
 
     void Awake() override;
@@ -78,26 +72,8 @@ public:
     engine::Node* Roster = nullptr;
     engine::Node* CheckPanel = nullptr;
 
-    // The detail card.
-    PlayerDisplay* portrait = nullptr;
-    engine::Image* portraitBackground = nullptr;
-    engine::Text* posName = nullptr;
-    engine::Text* age = nullptr;
-    engine::Text* batThrow = nullptr;
-    engine::Text* fv = nullptr;
-    engine::Text* contract = nullptr;
-    engine::Text* bytestext = nullptr;
-    std::array<engine::Text*, 4> attr_text{};
-    std::array<engine::Image*, 4> attr{};
-    std::array<engine::Image*, 4> attrpot{};
-
-    // Paging: pages 0 to maxPages.
-    int currentPage = 0;
-    int maxPages = 2;
-    engine::Button* prevPage = nullptr;
-    engine::Button* nextPage = nullptr;
-    engine::Text* pageText = nullptr;
-    std::vector<loadFACard*> Cards;
+    PlayerDetailCard detail;
+    CardPages pages;
 
     // The chooser's line naming the player who comes in.
     engine::Text* cutPrompt = nullptr;
@@ -109,9 +85,6 @@ public:
     engine::Text* note = nullptr;
 
 private:
-    // The pool's pages from its real size: one at least, so an empty pool shows an empty page.
-    int PageCount() const;
-    void ShowPageButtons();
     void LeaveForRoster();
 };
 

@@ -9,8 +9,8 @@
 #include "engine/ui/widgets.h"
 #include "league/core/pennantry.h"
 #include "screens/common/cards/load_fa_roster_cuts.h"
+#include "screens/common/cards/player_detail_card.h"
 #include "screens/common/panels.h"
-#include "screens/common/player_display.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/team_badge.h"
 #include "screens/free_agent/draw_signature.h"
@@ -35,22 +35,6 @@ void AddBackToList(engine::Node& parent, engine::Rect rect, FreeAgentSceneManage
     parent.app().system<engine::UiSystem>().AddCancelButton(back);
 }
 
-engine::Text* AddLine(engine::Node& parent, const char* name, engine::Rect rect, int size, bool bold = false)
-{
-    engine::Text* text = ui::AddText(parent, name, rect, "", size);
-    text->bold = bold;
-    text->wrap = false;
-    return text;
-}
-
-engine::Text* AddCaption(engine::Node& parent, const char* name, engine::Rect rect, const char* caption)
-{
-    engine::Text* text = AddLine(parent, name, rect, style::kSmallSize);
-    text->text = caption;
-    text->color = style::kMutedInk;
-    return text;
-}
-
 void AddRule(engine::Node& parent, const char* name, engine::Rect rect)
 {
     ui::AddImage(parent, name, rect, kRule)->raycastTarget = false;
@@ -60,33 +44,11 @@ void AddRule(engine::Node& parent, const char* name, engine::Rect rect)
 
 void AddFreeAgentCard(engine::Node& canvas, FreeAgentSceneManager& m)
 {
-    const engine::Rect box{24, 104, 1232, 600};
-    TitledPanel panel = AddTitledPanel(canvas, "SelectedFreeAgentCard", box, "Free agent");
-    engine::Node& c = *panel.node;
+    m.detail = AddPlayerDetailCard(canvas, "SelectedFreeAgentCard", "Free agent", "Signing price (Bytes)");
+    engine::Node& c = *m.detail.panel;
     m.SelectedFreeAgentCard = &c;
-    m.portraitBackground = ui::AddImage(c, "portraitBackground", {24, 64, 260, 260}, style::kBand);
-    m.portraitBackground->raycastTarget = false;
-    m.portrait = AddPlayerDisplay(c, "portrait", {34, 74, 240, 240});
-    const float x = 316;
-    m.posName = AddLine(c, "posName", {x, 60, 880, 44}, 30, true);
-    m.age = AddLine(c, "age", {x, 112, 300, 32}, style::kBodySize);
-    m.batThrow = AddLine(c, "batThrow", {x + 320, 112, 400, 32}, style::kBodySize);
-    m.fv = AddLine(c, "fv", {x, 150, 300, 32}, style::kBodySize);
-    m.contract = AddLine(c, "contract", {x + 320, 150, 400, 32}, style::kBodySize);
-    AddCaption(c, "bytesCaption", {x, 196, 300, 32}, "Signing price (Bytes)");
-    m.bytestext = AddLine(c, "bytestext", {x + 320, 192, 300, 36}, 26, true);
-    m.bytestext->color = style::kHighlight;
-    for (size_t i = 0; i < 4; ++i) {
-        const std::string n = std::to_string(i + 1);
-        const float y = 258 + static_cast<float>(i) * 64;
-        m.attr_text[i] = AddLine(c, ("attr" + n + "_text").c_str(), {x, y, 90, 44}, style::kBodySize, true);
-        m.attrpot[i] = ui::AddFillBar(c, "attr" + n + "pot", {x + 100, y + 8, 620, 28}, {0.85f, 0.86f, 0.89f, 1},
-                                      {0.62f, 0.76f, 0.93f, 1}, 0);
-        m.attr[i] = ui::AddFillBar(c, "attr" + n, {x + 100, y + 8, 620, 28}, {0, 0, 0, 0}, style::kAction, 0);
-    }
-    AddCaption(c, "barsKey", {x + 100, 514, 620, 28}, "Dark: rating now. Light: potential.");
-    AddBackToList(c, {24, box.h - 76, 220, 56}, m);
-    AddActionButton(c, "Sign", {box.w - 324, box.h - 76, 300, 56}, "Sign player", [&m] { m.PlayerChoseToSign(); },
+    AddBackToList(c, detail_card::kLeftButton, m);
+    AddActionButton(c, "Sign", detail_card::kRightButton, "Sign player", [&m] { m.PlayerChoseToSign(); },
                     style::kGo);
 }
 
@@ -108,7 +70,7 @@ void AddCutChooser(engine::Node& canvas, Pennantry& pny, FreeAgentSceneManager& 
     }
     // Back sits in the chooser's own row, across from its Continue.
     AddBackToList(chooser, {16, kChooser.h - 72, 220, 56}, m);
-    AddCaption(*group, "hint", {140, 544, 1000, 28},
+    AddCardCaption(*group, "hint", {140, 544, 1000, 28},
                "The player you release joins the free agents. The new player takes his place.");
 }
 
@@ -124,28 +86,28 @@ void AddCheque(engine::Node& canvas, Pennantry& pny, FreeAgentSceneManager& m)
     ShowTeamChip(*ui::AddImage(q, "band", {0, 0, paper.w, 14}, kPaper), pny.userTeam);
     ShowTeamChip(*ui::AddImage(q, "foot", {0, paper.h - 14, paper.w, 14}, kPaper), pny.userTeam);
     AddTeamBadge(q, "badge", {28, 32, 96, 52}, 24)->Show(pny.userTeam);
-    engine::Text* club = AddLine(q, "club", {140, 38, 520, 40}, 26, true);
+    engine::Text* club = AddCardLine(q, "club", {140, 38, 520, 40}, 26, true);
     club->text = pny.userTeam != nullptr ? pny.userTeam->location : "";
-    AddCaption(q, "dateCaption", {680, 44, 80, 32}, "Date");
-    cheque->date = AddLine(q, "date", {760, 40, 220, 36}, style::kBodySize, true);
+    AddCardCaption(q, "dateCaption", {680, 44, 80, 32}, "Date");
+    cheque->date = AddCardLine(q, "date", {760, 40, 220, 36}, style::kBodySize, true);
     AddRule(q, "dateRule", {760, 78, 212, 2});
 
-    AddCaption(q, "payCaption", {28, 132, 240, 32}, "Pay to the order of");
-    cheque->name = AddLine(q, "name", {230, 122, 480, 42}, 28, true);
+    AddCardCaption(q, "payCaption", {28, 132, 240, 32}, "Pay to the order of");
+    cheque->name = AddCardLine(q, "name", {230, 122, 480, 42}, 28, true);
     AddRule(q, "nameRule", {230, 166, 480, 2});
     ui::AddImage(q, "figures", {740, 118, 232, 52}, kPaperBox)->raycastTarget = false;
-    AddLine(q, "dollar", {752, 124, 30, 40}, 28, true)->text = "$";
-    cheque->numericTotal = AddLine(q, "numericTotal", {782, 124, 180, 40}, 28, true);
+    AddCardLine(q, "dollar", {752, 124, 30, 40}, 28, true)->text = "$";
+    cheque->numericTotal = AddCardLine(q, "numericTotal", {782, 124, 180, 40}, 28, true);
 
-    cheque->spelledTotal = AddLine(q, "spelledTotal", {28, 196, 944, 40}, 26);
+    cheque->spelledTotal = AddCardLine(q, "spelledTotal", {28, 196, 944, 40}, 26);
     AddRule(q, "spelledRule", {28, 240, 944, 2});
 
-    AddCaption(q, "memoCaption", {28, 300, 80, 32}, "Memo");
-    AddLine(q, "memo", {100, 296, 360, 36}, style::kBodySize)->text = "Player contract";
+    AddCardCaption(q, "memoCaption", {28, 300, 80, 32}, "Memo");
+    AddCardLine(q, "memo", {100, 296, 360, 36}, style::kBodySize)->text = "Player contract";
     AddRule(q, "memoRule", {100, 336, 360, 2});
 
     // The pad, over its signature line.
-    AddLine(q, "cross", {500, 340, 30, 40}, 28, true)->text = "X";
+    AddCardLine(q, "cross", {500, 340, 30, 40}, 28, true)->text = "X";
     AddRule(q, "signRule", {530, 378, 440, 2});
     engine::Image* padImage = ui::AddImage(q, "pad", {530, 262, 440, 150}, {1, 1, 1, 0});
     padImage->raycastTarget = false;

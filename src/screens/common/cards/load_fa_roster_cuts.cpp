@@ -10,6 +10,34 @@
 
 namespace pennantry {
 
+namespace {
+// The chooser's name for a roster category.
+const char* CategoryLabel(positionCategory cat)
+{
+    switch (cat) {
+    case positionCategory::CIF:
+        return "corner infield";
+    case positionCategory::MIF:
+        return "middle infield";
+    case positionCategory::OF:
+        return "outfield";
+    case positionCategory::C:
+        return "catcher";
+    case positionCategory::SP:
+        return "starting pitcher";
+    case positionCategory::RP:
+        return "relief pitcher";
+    }
+    return "";
+}
+}  // namespace
+
+std::string CutPromptText(const Player& incoming)
+{
+    return std::string("Your roster is full at ") + CategoryLabel(incoming.posCat) + ". Choose who makes room for " +
+           incoming.position + " " + incoming.fname + " " + incoming.lname + ".";
+}
+
 void LoadFaRosterCuts::LoadPlayerFrames(Team& team, positionCategory cat)
 {
     players.clear();

@@ -42,6 +42,9 @@ public:
     std::string pos;
 };
 
+// The chooser's line over its cards: the full category and who comes in.
+std::string CutPromptText(const Player& incoming);
+
 // The chooser "name" at `rect`: a titled panel, three cards "Card0" to
 // "Card2" (each tap goes to SetButtonSelected, then to `onCardTapped` with
 // the index) and "Continue" bound to `onContinue`. Built hidden.

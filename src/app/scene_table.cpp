@@ -10,6 +10,7 @@
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
 #include "screens/common/test_scene.h"
+#include "screens/draft/draft_scene.h"
 #include "screens/editors/editors_scene.h"
 #include "screens/franchise_event/franchise_event_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
@@ -45,6 +46,7 @@ constexpr std::pair<const char*, Builder> kScenes[] = {
     {scenes::kSettings, BuildSettingsScene},
     {scenes::kRoster, BuildRosterScene},
     {scenes::kFreeAgent, BuildFreeAgentScene},
+    {scenes::kDraft, BuildDraftScene},
     {scenes::kStadium, BuildStadiumScene},
     {scenes::kLineup, BuildLineupScene},
     {scenes::kRotation, BuildRotationScene},

@@ -16,11 +16,14 @@
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
 #include "league/core/league_file.h"
+#include "league/franchise/draft_board.h"
 #include "league/franchise/season_driver.h"
 #include "league/franchise/todays_game.h"
 #include "league/game/simulate_game.h"
 #include "league/save/save_service.h"
 #include "screens/common/menu_song_manager.h"
+#include "screens/common/cards/load_fa_roster_cuts.h"
+#include "screens/draft/draft_manager.h"
 #include "screens/frontoffice/front_office_scene_manager.h"
 #include "screens/free_agent/free_agent_scene_manager.h"
 #include "screens/offseason/offseason_scene_manager.h"
@@ -160,7 +163,7 @@ void BM_FreeAgentNextPage(benchmark::State& state)
         game.app.RunFrame();
     }
     for (auto _ : state) {
-        screen.currentPage = 0;
+        screen.pages.currentPage = 0;
         screen.LoadNextPage();
         game.app.RunFrame();
     }
@@ -207,5 +210,66 @@ void BM_OffseasonCardTap(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OffseasonCardTap)->Name("offseason/CardTap")->Unit(benchmark::kMillisecond);
+
+// The league at the draft with every team's picks, the room opened on the
+// user's first pick and every page of the class drawn once.
+void OpenDraftRoom(Game& game)
+{
+    for (pennantry::Team* team : game.pny.teams) {
+        team->SetupPicks();
+    }
+    game.pny.draftBoard = pennantry::DraftBoard{};
+    game.pny.franchiseManager.state = pennantry::FranchiseManager::FranchiseState::draft;
+    game.app.LoadSceneNow(pennantry::scenes::kDraft);
+    game.app.RunFrame();
+    auto& room = *pennantry::DraftManager::Instance;
+    for (int i = 0; i < 10; ++i) {
+        room.LoadNextPage();
+        game.app.RunFrame();
+    }
+    room.pages.currentPage = 0;
+    room.LoadFrames();
+}
+
+// The draft room entered again mid-draft: the scene built on the draft in
+// progress (the class kept), the first page's 15 prospect cards and the
+// panels, the save at the user's pick counted, the frame laid out.
+void BM_DraftScene(benchmark::State& state)
+{
+    Game game;
+    OpenDraftRoom(game);
+    for (auto _ : state) {
+        game.app.LoadSceneNow(pennantry::scenes::kDraft);
+        game.app.RunFrame();
+    }
+}
+BENCHMARK(BM_DraftScene)->Name("BuildAndFirstLayout/draft")->Unit(benchmark::kMillisecond);
+
+// The user's pick: the first prospect's card, Draft player, the cut chosen
+// and Continue when his group is full; then the 31 CPU picks to the user's
+// next turn, the list redrawn, the save counted and the frame laid out.
+// After the user's third pick the room is opened afresh, untimed.
+void BM_DraftPickTap(benchmark::State& state)
+{
+    Game game;
+    OpenDraftRoom(game);
+    for (auto _ : state) {
+        if (!game.pny.draftBoard.UserOnTheClock(game.pny)) {
+            state.PauseTiming();
+            OpenDraftRoom(game);
+            state.ResumeTiming();
+        }
+        auto& room = *pennantry::DraftManager::Instance;
+        room.DrafteeSelected(game.pny.draftFreeAgents.players.front().get());
+        room.PlayerChoseToDraft();
+        if (room.currentlySelectedDraftee != nullptr) {
+            room.PlayersElligibleToCut->SetButtonSelected(0);
+            room.SetPlayerToCut(0);
+            room.CompleteUserPick();
+        }
+        game.app.RunFrame();
+    }
+}
+BENCHMARK(BM_DraftPickTap)->Name("draft/PickTap")->Unit(benchmark::kMillisecond);
 
 }  // namespace

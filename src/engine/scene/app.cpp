@@ -254,15 +254,17 @@ void App::Register(Component& component)
 {
     components_.push_back(&component);
     pendingAwake_.push_back(&component);
-    FlushAwakes();
+    AwakesDue();
 }
 
 void App::FlushAwakes()
 {
-    if (buildDepth_ > 0 || flushingAwakes_ || pendingAwake_.empty()) {
+    if (buildDepth_ > 0 || flushingAwakes_ || !awakesDue_ || pendingAwake_.empty()) {
         return;
     }
     flushingAwakes_ = true;
+    // A node shown during these Awakes sets it again for the next flush.
+    awakesDue_ = false;
     // Awake may create components; they are appended and woken in this loop.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
@@ -276,6 +278,7 @@ void App::FlushAwakes()
             Guard("Awake", c->node_, [c] { c->Awake(); });
         } catch (...) {
             flushingAwakes_ = false;
+            awakesDue_ = true;
             throw;
         }
     }
@@ -306,17 +309,6 @@ void App::RunStarts()
     // Components made during these Starts were appended to pendingStart_.
     waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
     pendingStart_ = std::move(waiting);
-}
-
-void App::ForEachActive(const std::function<void(Component&)>& fn)
-{
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->ActiveAndEnabled()) {
-            fn(*c);
-        }
-    }
 }
 
 void App::ForEachAwake(const std::function<void(Component&)>& fn)
@@ -406,7 +398,7 @@ void App::RunFrames(int count)
 void App::FixedStepPhase()
 {
     inFixedStep_ = true;
-    ForEachActive([this](Component& c) { Guard("FixedUpdate", c.node_, [&c] { c.FixedUpdate(); }); });
+    RunHook("FixedUpdate", &Component::FixedUpdate, &Component::noFixedUpdate_);
     // Move bodies, find overlaps, deliver exits then enters.
     for (auto& s : systems_) {
         s->FixedStep();
@@ -446,7 +438,18 @@ void App::InputPhase()
 
 void App::UpdatePhase()
 {
-    ForEachActive([this](Component& c) { Guard("Update", c.node_, [&c] { c.Update(); }); });
+    RunHook("Update", &Component::Update, &Component::noUpdate_);
+}
+
+void App::RunHook(const char* what, void (Component::*hook)(), bool Component::*none)
+{
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!(c->*none) && c->started_ && c->ActiveAndEnabled()) {
+            Guard(what, c->node_, [c, hook] { (c->*hook)(); });
+        }
+    }
 }
 
 void App::EndOfFrame()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -105,8 +106,6 @@ public:
         }
         return static_cast<T&>(AddSystem(std::make_unique<T>()));
     }
-    // Every live, started, enabled component on a shown node, in creation order.
-    void ForEachActive(const std::function<void(Component&)>& fn);
     // Trigger delivery for the physics world: every active component of `self`.
     void DeliverTriggerEnter(Node& self, Node& other);
     void DeliverTriggerExit(Node& self, Node& other);
@@ -151,7 +150,14 @@ private:
     };
 
     void Register(Component& component);
+    // Wakes the waiting components whose nodes are now active, when something
+    // may have changed that (a component made, a node shown or moved).
     void FlushAwakes();
+    void AwakesDue()
+    {
+        awakesDue_ = true;
+        FlushAwakes();
+    }
     void RunStarts();
     void FixedStepPhase();
     void InputPhase();
@@ -163,6 +169,8 @@ private:
     void SwapScene(const std::string& name);
     void Compact();
     void ForEachAwake(const std::function<void(Component&)>& fn);
+    // `hook` of every active component but those whose base hook ran (`none`).
+    void RunHook(const char* what, void (Component::*hook)(), bool Component::*none);
 
     GameClock clock_;
     Scheduler scheduler_{clock_};
@@ -187,6 +195,12 @@ private:
     bool quitRequested_ = false;
     bool hasDead_ = false;
     bool flushingAwakes_ = false;
+    // Whether a waiting component may have become active since the last
+    // flush: the many hidden ones are not looked at again every frame.
+    bool awakesDue_ = false;
+    // Counts the changes of any node's active flag or parent: a node's
+    // ActiveInHierarchy is kept until the next one.
+    uint64_t hierarchyChanges_ = 1;
     App* previous_ = nullptr;
 };
 

@@ -38,8 +38,11 @@ public:
     /* LIFECYCLE */
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The base Update and FixedUpdate mark the component, so that the frame
+    // loop stops calling a hook it does not override (an override never
+    // calls them).
+    virtual void Update() { noUpdate_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
     // When the component goes: its node was destroyed or its scene unloaded.
     virtual void OnDestroy() {}
 
@@ -93,6 +96,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool dead_ = false;
+    bool noUpdate_ = false;
+    bool noFixedUpdate_ = false;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     std::vector<std::function<void()>> destroyHooks_;
 };

@@ -29,6 +29,7 @@ std::unique_ptr<Node> Node::Detach()
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    ++app_->hierarchyChanges_;
     return self;
 }
 
@@ -44,8 +45,9 @@ void Node::SetParent(Node& parent)
         throw std::invalid_argument("node '" + name_ + "' has no parent to leave");
     }
     self->parent_ = &parent;
+    ++app_->hierarchyChanges_;
     parent.children_.push_back(std::move(self));
-    app_->FlushAwakes();
+    app_->AwakesDue();
 }
 
 void Node::SetAsLastSibling()
@@ -140,19 +142,21 @@ void Node::SetActive(bool active)
         return;
     }
     active_ = active;
+    ++app_->hierarchyChanges_;
     if (active) {
-        app_->FlushAwakes();
+        app_->AwakesDue();
     }
 }
 
 bool Node::ActiveInHierarchy() const
 {
-    for (const Node* n = this; n != nullptr; n = n->parent_) {
-        if (!n->active_) {
-            return false;
-        }
+    // Asked for every collider and component many times a frame, while
+    // nodes are shown, hidden or moved far more rarely.
+    if (activeAsOf_ != app_->hierarchyChanges_) {
+        activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->ActiveInHierarchy());
+        activeAsOf_ = app_->hierarchyChanges_;
     }
-    return true;
+    return activeInHierarchy_;
 }
 
 Point2 Node::WorldScale() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -135,6 +136,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyRequested_ = false;
+    // ActiveInHierarchy as of the app's hierarchy change `activeAsOf_`.
+    mutable uint64_t activeAsOf_ = 0;
+    mutable bool activeInHierarchy_ = false;
 };
 
 // The name the on-field and card operations give a node's placement.

@@ -52,4 +52,25 @@ TEST(Node, ARebuildInsideOneFrameIsSeenAsTheNewRowsOnly)
     EXPECT_EQ(list->IndexInParent(), 0u);
 }
 
+// Whether a node is shown follows every change above it, however often it is asked.
+TEST(Node, ShownInTheHierarchyFollowsItsAncestorsAndItsMoves)
+{
+    engine::App app;
+    engine::Node* field = app.scene().Add("Field");
+    engine::Node* bench = app.scene().Add("Bench");
+    engine::Node* player = field->AddChild("Team")->AddChild("Player");
+    EXPECT_TRUE(player->ActiveInHierarchy());
+    field->SetActive(false);
+    EXPECT_FALSE(player->ActiveInHierarchy());
+    EXPECT_FALSE(player->ActiveInHierarchy());
+    player->SetParent(*bench);
+    EXPECT_TRUE(player->ActiveInHierarchy());
+    bench->SetActive(false);
+    EXPECT_FALSE(player->ActiveInHierarchy());
+    player->SetParent(*field->Find("Team"));
+    field->SetActive(true);
+    EXPECT_TRUE(player->ActiveInHierarchy());
+    EXPECT_FALSE(bench->ActiveInHierarchy());
+}
+
 }  // namespace

@@ -7,8 +7,8 @@
 namespace pennantry {
 namespace {
 
-// A stride lasts this many frames (three strides a second round the cycle
-// of four); the arm is back this long before a throw lets go.
+// A stride lasts this many frames (twelve a second, three times round the
+// cycle of four); the arm is back this long before a throw lets go.
 constexpr int kStrideFrames = 5;
 constexpr int kWindUpFrames = 6;
 

@@ -10,9 +10,9 @@
 #include "flow/scene_names.h"
 #include "league/core/league_file.h"
 #include "league/core/pennantry.h"
-#include "league/franchise/season_driver.h"
 #include "league/save/save_system.h"
 #include "screens/common/team_editor/team_editor_panel.h"
+#include "screens/draft/draft_scene.h"
 #include "screens/editors/editor_page.h"
 #include "screens/editors/editors_scene.h"
 #include "screens/franchise_home/franchise_home_scene.h"
@@ -320,12 +320,57 @@ inline bool WalkTheOffseason(engine::TestDriver& driver, bool resign)
     return resigned;
 }
 
-// The draft from the hub. Until the game has its draft room, the room's
-// picks are made by the season driver's rule in its place.
-inline void TakeTheDraft(engine::TestDriver& driver, Pennantry& pny)
+// The user's pick: the first prospect whose card opens (one the payroll
+// budget allows), from the class's first page on, and the cut chooser's first
+// player when his category is full. False when nobody on any page opens.
+inline bool DraftFirstAffordable(engine::TestDriver& driver)
 {
-    Expect(driver, scenes::kFranchiseHome, "the offseason");
-    SeasonDriver(pny).Draft();
+    while (driver.TryClick(draft::kPrevPage)) {
+    }
+    for (int page = 0; page < 10; ++page) {
+        for (int k = 0; k < 15; ++k) {
+            if (!driver.TryClick(draft::kCardButton(k))) {
+                continue;
+            }
+            if (!driver.TryClick(draft::kDraftPlayer)) {
+                driver.Click(draft::kDetailBack);
+                continue;
+            }
+            if (driver.Visible(draft::kChooser)) {
+                driver.Click(draft::kCutCard(0));
+                driver.Click(draft::kCutContinue);
+            }
+            return true;
+        }
+        if (!driver.TryClick(draft::kNextPage)) {
+            break;
+        }
+    }
+    return false;
+}
+
+// The draft room from the hub: each of the user's picks the first affordable
+// prospect (a skip when there is none), the results, the roster, the hub.
+// How many prospects the user drafted.
+inline int TakeTheDraft(engine::TestDriver& driver)
+{
+    int drafted = 0;
+    driver.Click(franchise_home::kContinue);
+    screen_day::Arrive(driver, scenes::kDraft, "the hub's Draft");
+    // Three rounds, with room for picks a trade brought.
+    for (int pick = 0; pick < 12 && !driver.Visible(draft::kResults); ++pick) {
+        if (DraftFirstAffordable(driver)) {
+            ++drafted;
+        } else {
+            driver.Click(draft::kSkip);
+            driver.Click(draft::kSkipYes);
+        }
+    }
+    driver.Click(draft::kLeave);
+    screen_day::Arrive(driver, scenes::kRoster, "the draft's results");
+    driver.Click(roster::kBack);
+    screen_day::Arrive(driver, scenes::kFranchiseHome, "the roster's Back");
+    return drafted;
 }
 
 // The hub in the roster-fill state: Continue (the roster check), then the new
@@ -363,6 +408,7 @@ struct TwoSeasons {
     bool trained = false;
     bool upgraded = false;
     bool resigned = false;
+    int drafted = 0;
     // The first season's schedule, and the league's save text as the home page had it.
     std::string firstSchedule;
     std::string leftForTheHomePage;
@@ -375,7 +421,8 @@ enum class Step { day, sideTrip, offseason, draft, newSeason };
 // a side trip after each of the first six (a signing with a cut, a trade,
 // the three editors' swaps, a training, a front-office purchase, a player
 // edit and the club's code changed to `newCode`), its post-season, the
-// offseason with one re-signing, the draft and the new season, two days of
+// offseason with one re-signing, the draft (the first affordable prospect
+// at each pick) and the new season, two days of
 // it, the home page and the slot loaded again. `after` hears each step, on
 // the hub (the last one on the reloaded hub is a day of the second season).
 inline TwoSeasons PlayTwoSeasons(engine::TestDriver& driver, Pennantry& pny, const std::string& code,
@@ -404,7 +451,7 @@ inline TwoSeasons PlayTwoSeasons(engine::TestDriver& driver, Pennantry& pny, con
     }
     run.resigned = WalkTheOffseason(driver, true);
     after(Step::offseason);
-    TakeTheDraft(driver, pny);
+    run.drafted = TakeTheDraft(driver);
     after(Step::draft);
     run.firstSchedule = Schedule::GetSaveString(pny.schedule.EVQ_Schedule);
     StartTheNewSeason(driver);

@@ -72,6 +72,7 @@ TEST_F(TwoSeasonsThroughTheScreens, ANewLeagueTwoSeasonsAndItsSlotReadBack)
     EXPECT_TRUE(run.trained);
     EXPECT_TRUE(run.upgraded);
     EXPECT_TRUE(run.resigned);
+    EXPECT_GT(run.drafted, 0);
     EXPECT_EQ(trips, 6);
     EXPECT_GE(simmed, 22);
     // The offseason led to the draft, the draft to the roster fill, the prompt to a new season.

@@ -224,6 +224,11 @@ void RunnerManager::SendRunnersBack()
         if (r->goingBack || IsRunnerIdleOnBase(r->currentBase)) {
             continue;
         }
+        // A home run's trot is never called back: a runner turned round
+        // would never score, and nothing else ends that play.
+        if (r->state == RunnerState::homerun) {
+            continue;
+        }
         r->SendBack();
     }
 }

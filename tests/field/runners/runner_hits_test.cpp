@@ -64,6 +64,22 @@ TEST_F(RunnerPlay, ASkippedTrotScoresEveryRunnerAtOnce)
     EXPECT_EQ(Line(g(), hitter)->RBI, 3);
 }
 
+TEST_F(RunnerPlay, TheReturnButtonCannotCallBackAHomeRunTrot)
+{
+    PutOn({1, 3});
+    HitAHomeRun();
+    ASSERT_TRUE(game.RunUntil([this] { return g().state == GameState::Homerun; }, 5)) << Log();
+    game.Frames(30);
+    ASSERT_TRUE(game.Hold(game_controls::kReturn)) << game.driver().lastError();
+    for (const Runner* r : rm().runners) {
+        EXPECT_EQ(r->state, RunnerState::homerun);
+    }
+    ASSERT_TRUE(PlayEnds()) << Log();
+    game.Release();
+    EXPECT_EQ(Since("umpire", "Safe 4"), 3) << Log();
+    EXPECT_EQ(g().away_score, 3);
+}
+
 TEST_F(RunnerPlay, AGroundRuleDoubleMovesEveryRunnerTwoBases)
 {
     PutOn({1, 2});

@@ -187,7 +187,6 @@ void BallController::Update()
     } else if (throw_ != nullptr && state == BallState::Thrown && !InGameState(GameState::MidPitch)) {
         FollowThrow();
     }
-    ProvisionalEndOfPlay();
 }
 
 void BallController::Fly(float dt)
@@ -275,6 +274,14 @@ void BallController::Caught()
     vx = vy = vz = 0;
     UpdateBallState(BallState::Caught);
     UpdateBallState(BallState::Held);
+}
+
+void BallController::FoulFielded()
+{
+    // Nothing else would end it; after a third out the half's end does.
+    if (InGameState(GameState::Foul) && !Game()->halfOver()) {
+        BallLanded();
+    }
 }
 
 void BallController::Reset()

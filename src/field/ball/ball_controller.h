@@ -56,6 +56,8 @@ public:
     // Taken by a fielder: ignored unless catchable; else hidden, stopped,
     // and announced Caught and at once Held.
     void Caught();
+    // A foul a fielder took before it came down ends as one that landed.
+    void FoulFielded();
     void Reset();
     // The throw in the air whose arc the ball follows (null: none).
     void SetThrow(ThrowRole* t) { throw_ = t; }
@@ -143,9 +145,6 @@ private:
     void HomerunHit();
     void GroundRuleDoubleHit();
     void FoulBall();
-    // Ends a resting ball's play, or a steal, once the runners stand; checked
-    // every frame.
-    void ProvisionalEndOfPlay();
     // EndPlay once per play.
     void RequestEndOfPlay();
 

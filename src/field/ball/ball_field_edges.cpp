@@ -1,6 +1,6 @@
-// What the field's edges do to the ball, and how a play ends while no
-// fielder plays the ball: the walls, poles, the home-run line and the foul,
-// outfield and out-of-bounds lines, the landing and the rest.
+// What the field's edges do to the ball: the walls, poles, the home-run
+// line and the foul, outfield and out-of-bounds lines, the landing and the
+// rest.
 #include <cmath>
 
 #include "field/ball/ball_controller.h"
@@ -25,8 +25,6 @@ void RunnersGetTwoBases()
         RunnerManager::Instance->GroundRuleDouble();
     }
 }
-
-bool RunnersRunning() { return RunnerManager::Instance && RunnerManager::Instance->AreRunnersRunning(); }
 
 }  // namespace
 
@@ -182,8 +180,7 @@ void BallController::BallCameToRest()
     }
     switch (gm->state) {
     case GameState::InPlay:
-        // No fielder takes it yet: the play ends once the runners stand
-        // (ProvisionalEndOfPlay).
+        // The fielders go and get it; the coordinator ends the play.
         break;
     case GameState::Homerun:
         // The trot's last run ends the play; a ball at rest only ends a
@@ -200,20 +197,7 @@ void BallController::BallCameToRest()
     }
 }
 
-/* the end of a play while no fielder plays the ball: a ball in play at rest,
-   or a steal, ends once no runner is moving */
-
-void BallController::ProvisionalEndOfPlay()
-{
-    GameManager* gm = Game();
-    if (gm == nullptr || derby || RunnersRunning()) {
-        return;
-    }
-    const bool restingInPlay = gm->state == GameState::InPlay && state == BallState::AtRest;
-    if (restingInPlay || gm->state == GameState::Steal) {
-        RequestEndOfPlay();
-    }
-}
+/* the ball's own end of a play, once */
 
 void BallController::RequestEndOfPlay()
 {

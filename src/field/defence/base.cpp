@@ -4,6 +4,7 @@
 
 #include "engine/physics/tags.h"
 #include "engine/scene/node.h"
+#include "field/defence/fielder_controller.h"
 #include "field/game/game_cues.h"
 #include "field/game/game_manager.h"
 #include "field/park/ballpark_triggers.h"
@@ -131,14 +132,18 @@ void Base::RunnerIsOut(bool forceout, Runner* r)
 
 void Base::ResetBase() { fielderTouching = runnerTouching = false; }
 
-/* FIELDER SIDE: completed by the fielders. A fielder entering with the ball
-   on a force base with no runner on it makes the force out:
-   `if (he has the ball && IsForceOut() && !runnerTouching) RunnerIsOut(true, nullptr);` */
+/* fielders */
 
 void Base::FielderEntered(engine::Node& other)
 {
-    (void)other;
     fielderTouching = true;
+    fielder = other.GetComponent<FielderController>();
+    // The umpire calls it only with a runner on his way here to be put out.
+    const RunnerManager* manager = RunnerManager::Instance.get();
+    if (fielder != nullptr && fielder->hasBall && IsForceOut() && !runnerTouching && manager != nullptr &&
+        manager->findRunnerRunningToBase(basenum) != nullptr) {
+        RunnerIsOut(true, nullptr);
+    }
 }
 
 void Base::FielderLeft(engine::Node& other)
@@ -147,11 +152,7 @@ void Base::FielderLeft(engine::Node& other)
     fielderTouching = false;
 }
 
-bool Base::FielderWithBallOnBase() const
-{
-    // FIELDER SIDE: `fielderTouching && fielder != nullptr && fielder->hasBall`.
-    return false;
-}
+bool Base::FielderWithBallOnBase() const { return fielderTouching && fielder != nullptr && fielder->hasBall; }
 
 std::array<Base*, 4> BuildBases(const BallparkTriggers& triggers)
 {

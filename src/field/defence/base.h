@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "field/defence/defence_roles.h"
 #include "field/runners/base_numbers.h"
 
 namespace engine {
@@ -19,10 +20,9 @@ class Runner;
 // fielders (tag "Fielder") arrive and leave, and makes the safe calls, the
 // stolen bases, the outs at the base and the runs at home plate.
 //
-// The runner side is here; the fielder side (a fielder entering with the
-// ball, a force or tag out) is completed by the fielders: see the places
-// marked FIELDER SIDE in base.cpp.
-class Base : public engine::Component {
+// A fielder stepping on a force base with the ball, nobody on it and a
+// runner on his way there makes the force out.
+class Base : public engine::Component, public BaseRole {
 public:
     explicit Base(Bases base) : _base(base), basenum(BaseNumber(base)) {}
 
@@ -33,7 +33,8 @@ public:
     /* OUTS */
     // An out at this base needs no tag (first always; the others ask the
     // runner manager).
-    bool IsForceOut() const;
+    bool IsForceOut() const override;
+    FielderController* LastFielder() const override { return fielder; }
     // The umpire's out here, and the runner removed: with `forceout` the
     // runner heading for this base, else `r`; the out is recorded.
     void RunnerIsOut(bool forceout, Runner* r);
@@ -51,10 +52,10 @@ public:
 private:
     void RunnerEntered(Runner& r);
     void RunnerLeft(Runner& r);
-    // FIELDER SIDE: a fielder entered / left the trigger.
+    // A fielder entered / left the trigger.
     void FielderEntered(engine::Node& other);
     void FielderLeft(engine::Node& other);
-    // FIELDER SIDE: a fielder holding the ball stands on this base.
+    // A fielder holding the ball stands on this base.
     bool FielderWithBallOnBase() const;
     // Home plate: the arriving runner is out, safe or scores.
     void RunnerAtHome(Runner& r);

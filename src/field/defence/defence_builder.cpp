@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "field/defence/field.h"
 #include "field/defence/fielder_animation.h"
+#include "field/defence/field_zones.h"
 #include "field/defence/fielder_controller.h"
 #include "field/defence/game_situation.h"
 #include "field/defence/throw.h"
@@ -55,6 +56,7 @@ FielderController* AddFielder(engine::Node& field, FielderPosition pos, const De
     f->throwDownReleasePoint = park.throwDown;
     f->throwUpReleasePoint = park.throwUp;
     f->reach = park.fielderTriggerRadius + park.ballRadius;
+    f->throwSpeedScale = park.throwSpeedScale;
     engine::Animator& a = animator->animator();
     a.BindEvent("ThrowBallHorizontal", [f] { f->ThrowBallHorizontal(); });
     a.BindEvent("ThrowBallDown", [f] { f->ThrowBallDown(); });
@@ -85,6 +87,16 @@ DefenceActors BuildDefence(engine::Node& fieldNode, const DefenceSetup& s)
         }
         if (s.triggers->ball != nullptr) {
             out.throwing->ballBody = s.triggers->ball->GetComponent<engine::Rigidbody2D>();
+        }
+        const std::pair<engine::Node*, FieldZone::Kind> zones[] = {
+            {s.triggers->catcherZone, FieldZone::Kind::Catcher},
+            {s.triggers->pitcherZone, FieldZone::Kind::Pitcher},
+            {s.triggers->infielderZone, FieldZone::Kind::InfielderCutoff},
+            {s.triggers->outfieldZone, FieldZone::Kind::Outfield}};
+        for (const auto& [zone, kind] : zones) {
+            if (zone != nullptr) {
+                zone->AddComponent<FieldZone>(kind);
+            }
         }
     }
     out.throwing->runners = s.runners;

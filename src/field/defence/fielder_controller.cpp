@@ -202,7 +202,13 @@ void FielderController::Update()
         TagAnimation();
         AssessSituation();
         break;
-    case FielderState::Catching: CatchWithinReach(); break;
+    case FielderState::Catching:
+        CatchWithinReach();
+        // Someone else took it while he was on his way: he stands.
+        if (!hasBall && Ball() != nullptr && Ball()->state == BallState::Held) {
+            UpdateFielderState(FielderState::Idle, FielderSubState::none);
+        }
+        break;
     }
 }
 
@@ -255,6 +261,17 @@ void FielderController::CatchWithinReach()
 
 bool FielderController::TryCatch()
 {
+    if (!TakeBall()) {
+        return false;
+    }
+    if (BallController* ball = Ball()) {
+        ball->FoulFielded();
+    }
+    return true;
+}
+
+bool FielderController::TakeBall()
+{
     BallController* ball = Ball();
     GameManager* gm = Game();
     if (ball == nullptr || !ball->isCatchable) {
@@ -277,8 +294,9 @@ bool FielderController::TryCatch()
     case BallState::OnGround:
     case BallState::AtRest: CatchBall(); return true;
     case BallState::InAir:
+        // Caught on the fly: the batter is out (the state machine sounds it)
+        // and his runner leaves the field.
         CatchBall();
-        RaiseCue(CueKind::Sound, "PlayAudioOut");
         if (gm != nullptr) {
             gm->OutRecorded(gm->CurrentBatter());
         }
@@ -356,7 +374,7 @@ void FielderController::ThrowBall()
         UpdateFielderState(FielderState::Idle, FielderSubState::none);
         return;
     }
-    t->speed = throwSpeed;
+    t->speed = throwSpeed * throwSpeedScale;
     const engine::Vec2 d = t->dirNormalized;
     engine::Node& n = node();
     if (std::fabs(d.x) + kSidewaysBias > std::fabs(d.y)) {

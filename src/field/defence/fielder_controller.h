@@ -86,6 +86,8 @@ public:
     float difficultyMod = 1;
     float speed = 0;  // from the rating; the run's own speed moves him
     float throwSpeed = 4.75f;
+    // The field's units over the ratings' (set by the scene).
+    float throwSpeedScale = 1;
     engine::Vec2 startingLocation;
     engine::Vec2 target;
     bool hasBall = false;
@@ -123,6 +125,8 @@ private:
     void OnBallStateChanged(BallState s);
     // The catch rules for the ball reaching him; true when he took it.
     bool TryCatch();
+    // The catch rules themselves, by the ball's state.
+    bool TakeBall();
     // A ball lying or rolling inside his reach while he waits or chases.
     void CatchWithinReach();
     void RunFrame(FielderState stateNow);

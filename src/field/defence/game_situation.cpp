@@ -312,7 +312,8 @@ bool GameSituation::AreRunnersRunning() const { return runners != nullptr && run
 void GameSituation::FixedUpdate()
 {
     const GameManager* gm = GameManager::Instance.get();
-    if (gm == nullptr || derby || (gm->state != GameState::InPlay && gm->state != GameState::Steal)) {
+    // After the third out the state machine ends the play with the half.
+    if (gm == nullptr || derby || gm->halfOver() || (gm->state != GameState::InPlay && gm->state != GameState::Steal)) {
         return;
     }
     if (gm->state == GameState::InPlay) {

@@ -11,6 +11,7 @@
 #include "field/ball/ball_builder.h"
 #include "field/ball/ball_controller.h"
 #include "field/defence/base.h"
+#include "field/defence/runner_manager_queries.h"
 #include "field/game/game_manager.h"
 #include "field/game/game_scene_players.h"
 #include "field/park/ballpark_drawing.h"
@@ -73,12 +74,15 @@ void BuildGameScene(engine::Scene& scene, GameSession& session, int parkNumber)
     engine::Node* field = scene.Add("Ballpark");
     field->AddComponent<BallparkView>(park, kParkPixelsPerUnit);
     const BallparkTriggers triggers = BuildBallparkTriggers(*field, park);
-    AddGamePlayers(*field, park, triggers, *game);
+    const PlateActors plate = AddGamePlayers(*field, park, triggers, *game);
     game->ball = BuildBall(*field, park, triggers);
 
-    RunnerManager* runners = BuildRunners(*field, park, BuildBases(triggers), UserJersey(pny.matchup));
+    const std::array<Base*, 4> bases = BuildBases(triggers);
+    RunnerManager* runners = BuildRunners(*field, park, bases, UserJersey(pny.matchup));
     game->runners = runners;
     auto* runnersShown = runners->node().AddComponent<RunnerManagerOverlay>(*runners);
+    AddGameDefence(*field, park, triggers, *game, plate, bases,
+                   runners->node().AddComponent<RunnerManagerQueries>(*runners));
 
     engine::Node* canvas = engine::ui::AddCanvas(scene.root(), "Canvas");
     const SimPanelParts sim = AddSimulationPanel(scene, *canvas, pny, session.simulator());

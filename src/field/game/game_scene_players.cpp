@@ -2,12 +2,18 @@
 
 #include <string_view>
 
-#include "art/field_figures.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "field/defence/base.h"
+#include "field/defence/defence_builder.h"
+#include "field/defence/field.h"
+#include "field/defence/fielder_controller.h"
+#include "field/defence/fielder_ratings.h"
+#include "field/defence/game_situation.h"
 #include "field/game/game_manager.h"
 #include "field/park/field_skin_tone.h"
 #include "field/plate/batter_controller.h"
+#include "field/plate/catcher_controller.h"
 #include "field/plate/pitch_traverse_trajectory.h"
 #include "field/plate/pitcher_controller.h"
 #include "field/plate/plate_builder.h"
@@ -36,9 +42,6 @@ std::array<Player*, kFielderCount> CpuFielders(const Team& cpu)
 
 namespace {
 
-// The fielders stand a little below the plate's figures in the drawing order.
-constexpr int kFielderOrder = 9;
-
 // The uniform a side wears: the one chosen on the pre-game, else its own.
 const engine::Material* Jersey(engine::Material* chosen, Team* team)
 {
@@ -60,7 +63,8 @@ const engine::Material* UserJersey(const Matchup& m)
     return Jersey(m.userJersey, userHome ? m.homeTeam : m.awayTeam);
 }
 
-void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTriggers& triggers, GameManager& game)
+PlateActors AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTriggers& triggers,
+                           GameManager& game)
 {
     Matchup& m = *game.matchup;
     const PlateActors plate = BuildPlate(field, park, triggers, game.matchup, game.settings);
@@ -89,19 +93,40 @@ void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTri
     if (plate.catcherSprite != nullptr) {
         SetSkinTone(*plate.catcherSprite, players[static_cast<size_t>(FielderSpot::Catcher)]);
     }
+    return plate;
+}
 
-    // The seven fielders beyond the battery stand at their spots.
+void AddGameDefence(engine::Node& field, const Ballpark& park, const BallparkTriggers& triggers, GameManager& game,
+                    const PlateActors& plate, const std::array<Base*, 4>& bases, RunnerQueries* runners)
+{
+    Matchup& m = *game.matchup;
+    const bool userHome = m.homeTeam != nullptr && m.homeTeam->is_user_controlled;
+    Team* cpu = userHome ? m.awayTeam : m.homeTeam;
+    DefenceSetup setup;
+    setup.park = &park;
+    setup.triggers = &triggers;
+    setup.runners = runners;
+    if (cpu != nullptr) {
+        setup.players = CpuFielders(*cpu);
+    }
+    setup.jersey = Jersey(m.cpuJersey, cpu);
+    setup.difficulty = game.settings != nullptr ? DifficultyFactor(game.settings->difficulty) : 1.0f;
+    const DefenceActors defence = BuildDefence(field, setup);
+    for (size_t b = 0; b < bases.size(); ++b) {
+        defence.field->bases[b] = bases[b];
+    }
+    game.defence = defence.coordinator;
     for (int spot = 0; spot < static_cast<int>(FielderSpot::Pitcher); ++spot) {
-        engine::Node* fielder = field.AddChild(kFielderLabels[static_cast<size_t>(spot)]);
-        const engine::Vec2 at = park.fielderStarts[static_cast<size_t>(spot)];
-        fielder->position = {at.x, at.y};
-        fielder->scale = {kBatterScale, kBatterScale};
-        auto* sprite = fielder->AddComponent<engine::SpriteRenderer>();
-        sprite->sprite = art::FielderFigure(art::FielderPose::Ready);
-        sprite->sortingOrder = kFielderOrder;
-        sprite->SetSharedMaterial(cpuJersey);
-        SetSkinTone(*sprite, players[static_cast<size_t>(spot)]);
-        game.fielders.push_back(fielder);
+        game.fielders.push_back(&defence.fielders[static_cast<size_t>(spot)]->node());
+    }
+    FielderController* pitcher = defence.fielders[static_cast<size_t>(FielderSpot::Pitcher)];
+    FielderController* catcher = defence.fielders[static_cast<size_t>(FielderSpot::Catcher)];
+    if (plate.pitcher != nullptr) {
+        plate.pitcher->pitcherFielder = &pitcher->node();
+    }
+    if (plate.catcher != nullptr) {
+        plate.catcher->catcherFielder = &catcher->node();
+        plate.catcher->catcherFielderController = catcher;
     }
 }
 

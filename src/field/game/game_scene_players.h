@@ -4,6 +4,7 @@
 
 #include "field/park/ballpark.h"
 #include "field/park/ballpark_triggers.h"
+#include "field/plate/plate_builder.h"
 
 namespace engine {
 class Material;
@@ -12,16 +13,25 @@ class Node;
 
 namespace pennantry {
 
+class Base;
 class GameManager;
 class Matchup;
 class Player;
+class RunnerQueries;
 class Team;
 
-// The players on the field of a game scene: the plate's pitcher, batter and
-// catcher, handed to the controller as its roles, and the CPU team's
-// fielders at their starting spots (hidden in the derby), in the record's
-// uniforms and their players' skin tones.
-void AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTriggers& triggers, GameManager& game);
+// The players at the plate of a game scene: the pitcher, batter and
+// catcher, handed to the controller as its roles, in the record's uniforms
+// and their players' skin tones.
+PlateActors AddGamePlayers(engine::Node& field, const Ballpark& park, const BallparkTriggers& triggers,
+                           GameManager& game);
+
+// The CPU team's defence: its nine fielders at their starting spots (the
+// seven beyond the battery hidden in the derby), the throw, the field with
+// its bases, and the coordinator, which the plate's pitcher and catcher
+// and the state machine are given. Built after the runners, whom it asks.
+void AddGameDefence(engine::Node& field, const Ballpark& park, const BallparkTriggers& triggers, GameManager& game,
+                    const PlateActors& plate, const std::array<Base*, 4>& bases, RunnerQueries* runners);
 
 // The CPU team's player for each fielder spot (FielderSpot order): its
 // players in roster order by position, each "SP" taking the pitcher's spot,

@@ -16,6 +16,7 @@
 #include "field/ball/ball_controller.h"
 #include "field/ball/ball_launch.h"
 #include "field/ball/homerun_distance.h"
+#include "field/defence/fielders_aside.h"
 #include "field/game/game_manager.h"
 #include "field/harness/headless_game.h"
 #include "field/park/ballpark.h"
@@ -32,7 +33,16 @@ constexpr float kGravity = 8.2f;
 
 class BallFlight : public ::testing::Test {
 protected:
-    explicit BallFlight(int park = 1) : park_(park), game(Setup(park)) { game.Open(); }
+    // Without `fieldersPlay` the fielders stand aside, so the ball flies
+    // alone and a play at rest is ended by hand.
+    explicit BallFlight(int park = 1, bool fieldersPlay = false)
+        : park_(park), fieldersPlay_(fieldersPlay), game(Setup(park))
+    {
+        if (!fieldersPlay_) {
+            game.onBuilt = [](engine::Scene& scene) { defence_test::StandFieldersAside(scene); };
+        }
+        game.Open();
+    }
 
     static PlayedGameSetup Setup(int park)
     {
@@ -67,11 +77,19 @@ protected:
         const pennantry::Launch l = LaunchVelocity(speed, angle, static_cast<float>(direction), kGravity);
         Launch(kind, direction, angle, speed, target - l.landingOffset);
     }
-    bool PlayEnds() { return game.RunUntil([this] { return g().PitchAllowed(); }, 30); }
+    bool PlayEnds()
+    {
+        if (!game.RunUntil([this] { return g().PitchAllowed() || (!fieldersPlay_ && defence_test::EndPlayByHand(g())); },
+                           30)) {
+            return false;
+        }
+        return game.RunUntil([this] { return g().PitchAllowed(); }, 30);
+    }
     int Since(std::string_view kind, std::string_view what) { return game.log().Count(kind, what, from_); }
     std::string Log() { return game.log().Text(from_); }
 
     int park_;
+    bool fieldersPlay_;
     HeadlessGame game;
     size_t from_ = 0;
 };
@@ -93,11 +111,7 @@ TEST_F(BallFlight, AFlyBallLandsWherePredictedWithItsShadowGrowingOnTheWay)
     EXPECT_GT(highest, 1.5f);
     EXPECT_EQ(game.log().Count("state", "Homerun"), 0);
     ASSERT_TRUE(PlayEnds()) << Log();
-    // No fielder yet: the batter-runner runs on at every bounce and stops
-    // at the base he reaches once the ball rests, a base hit.
     EXPECT_EQ(Since("ball", "AtRest"), 1);
-    EXPECT_EQ(Since("record", "AddBasehit 1") + Since("record", "AddBasehit 2") + Since("record", "AddBasehit 3"), 1)
-        << Log();
     EXPECT_LE(Since("sound", "PlayAudioBallBounce"), 4);
 }
 
@@ -209,11 +223,11 @@ TEST_F(BallFlight, AFlyBallBouncingOverTheWallIsAGroundRuleDouble)
 }
 
 // Launches of every kind with the rules' own draws, from the plate of three
-// parks: each play ends (at rest, a home run, a ground-rule double or a
-// foul) well within 30 game seconds.
+// parks and with the fielders playing: each play ends (taken by a fielder, a
+// home run, a ground-rule double or a foul) well within 30 game seconds.
 class EveryLaunchEnds : public BallFlight, public ::testing::WithParamInterface<int> {
 protected:
-    EveryLaunchEnds() : BallFlight(GetParam()) {}
+    EveryLaunchEnds() : BallFlight(GetParam(), true) {}
 };
 
 TEST_P(EveryLaunchEnds, WithinThirtySeconds)
@@ -225,13 +239,15 @@ TEST_P(EveryLaunchEnds, WithinThirtySeconds)
             from_ = game.log().entries().size();
             g().UpdateGameState(GameState::MidPitch);
             ball().ballParent->SetActive(true);
-            ball().shadow->SetWorldPosition(park().homePlate);
-            ball().ball->SetWorldPosition(park().homePlate);
+            // Where the bat meets the pitch, in front of the catcher.
+            const Vec2 contact = park().hittingArea.Center();
+            ball().shadow->SetWorldPosition(contact);
+            ball().ball->SetWorldPosition(contact);
             const double launched = game.GameSeconds();
             g().ContactMade(kind, n % 6);
             ASSERT_TRUE(PlayEnds()) << kind << " " << n << "\n" << Log();
             EXPECT_LT(game.GameSeconds() - launched, 30);
-            const int endings = Since("ball", "AtRest") + Since("state", "Homerun") +
+            const int endings = Since("ball", "Held") + Since("state", "Homerun") +
                                 Since("overlay", "AutomaticDouble") + Since("state", "Foul");
             EXPECT_GE(endings, 1) << Log();
             EXPECT_EQ(Since("state", "EndPlay"), 1) << Log();

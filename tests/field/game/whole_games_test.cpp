@@ -3,6 +3,7 @@
 // its line score adding up to the final score.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <numeric>
 #include <string>
 #include <tuple>
@@ -46,11 +47,21 @@ Played PlayOne(GameSession& session, uint64_t seed, BattingPolicy policy)
     game.Open();
     // The runners (heard after the runner manager set them up) at every announcement: never more than four, and between
     // pitches at most one on each of first, second and third.
+    // And never more than three outs, nor a lineup index outside 0 to 8.
     std::string runnerProblem;
-    auto watch = GameManager::OnGameStateChanged.Subscribe([&runnerProblem](GameState s) {
+    const Matchup& record = session.league().matchup;
+    auto watch = GameManager::OnGameStateChanged.Subscribe([&runnerProblem, &record](GameState s) {
         const RunnerManager* rm = RunnerManager::Instance.get();
         if (rm == nullptr || !runnerProblem.empty()) {
             return;
+        }
+        if (GameManager::Instance && GameManager::Instance->outs > 3) {
+            runnerProblem = std::to_string(GameManager::Instance->outs) + " outs at " + std::string(GameStateName(s));
+        }
+        for (int index : {record.homelineupIndex, record.awaylineupIndex}) {
+            if (index < 0 || index > 8) {
+                runnerProblem = "lineup index " + std::to_string(index) + " at " + std::string(GameStateName(s));
+            }
         }
         if (rm->RunnerCount() > 4) {
             runnerProblem = std::to_string(rm->RunnerCount()) + " runners at " + std::string(GameStateName(s));
@@ -100,14 +111,26 @@ Played PlayOne(GameSession& session, uint64_t seed, BattingPolicy policy)
 
 // The 200 seeds of a policy run in chunks, so that the suite runs them side
 // by side; a sanitizer build, many times slower, plays the first seeds of
-// each chunk only.
-constexpr uint64_t kSeedsPerPolicy = 200;
+// each chunk only. PENNANTRY_SOAK_GAMES sets another count of seeds per
+// policy (the full soak: 500).
 constexpr uint64_t kChunks = 8;
+
+uint64_t SeedsPerPolicy()
+{
+    const char* games = std::getenv("PENNANTRY_SOAK_GAMES");
+    const uint64_t n = games != nullptr ? std::strtoull(games, nullptr, 10) : 0;
+    return n >= kChunks ? n : 200;
+}
+
+uint64_t SeedsPlayedPerChunk()
+{
 #if defined(__SANITIZE_ADDRESS__)
-constexpr uint64_t kSeedsPlayedPerChunk = 2;
-#else
-constexpr uint64_t kSeedsPlayedPerChunk = kSeedsPerPolicy / kChunks;
+    if (std::getenv("PENNANTRY_SOAK_GAMES") == nullptr) {
+        return 2;
+    }
 #endif
+    return SeedsPerPolicy() / kChunks;
+}
 
 class WholeGames : public ::testing::TestWithParam<std::tuple<BattingPolicy, uint64_t>> {};
 
@@ -117,8 +140,8 @@ TEST_P(WholeGames, EverySeedEndsWithinTheLimits)
     franchise_test::FranchiseTestLeague league(5);
     league.Start();
     std::vector<std::string> problems;
-    const uint64_t first = 1 + chunk * (kSeedsPerPolicy / kChunks);
-    for (uint64_t seed = first; seed < first + kSeedsPlayedPerChunk; ++seed) {
+    const uint64_t first = 1 + chunk * (SeedsPerPolicy() / kChunks);
+    for (uint64_t seed = first; seed < first + SeedsPlayedPerChunk(); ++seed) {
         const Played p = PlayOne(league.session, seed, policy);
         if (!p.problem.empty()) {
             problems.push_back(p.problem);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/camera.h"
+#include "field/ball/ball_controller.h"
 #include "field/presentation/camera_controller.h"
 #include "presentation_fixture.h"
 
@@ -43,6 +44,9 @@ TEST_F(Cameras, ThePitchIsSeenFromThePlateAndContactSwitchesToTheFieldWithAShake
         c.ballSpeed = [&k] { return k.speed; };
         g().UpdateGameState(GameState::MidPitch);
         harness->Frames(10);
+        // The stand-in pitcher shows no ball: the batted ball must be seen
+        // (and fielded) to end the play.
+        BallController::Instance->ballParent->SetActive(true);
         g().ContactMade(k.kind, 10);
         EXPECT_EQ(Drawing(), c.mainCamera);
         EXPECT_FLOAT_EQ(c.magnitude, k.magnitude);

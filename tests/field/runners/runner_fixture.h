@@ -17,6 +17,7 @@
 #include "field/ball/ball_launch.h"
 #include "field/game/game_manager.h"
 #include "field/game/game_scene.h"
+#include "field/defence/fielders_aside.h"
 #include "field/harness/headless_game.h"
 #include "field/park/ballpark.h"
 #include "field/park/ballpark_loader.h"
@@ -30,7 +31,13 @@ namespace pennantry::runner_test {
 
 class RunnerPlay : public ::testing::Test {
 protected:
-    RunnerPlay() : game(GameSetup()) { game.Open(); }
+    // The runners on their own: the fielders stand aside, and a play ends by
+    // hand once the ball rests and no runner runs.
+    RunnerPlay() : game(GameSetup())
+    {
+        game.onBuilt = [](engine::Scene& scene) { defence_test::StandFieldersAside(scene); };
+        game.Open();
+    }
 
     static PlayedGameSetup GameSetup()
     {
@@ -94,7 +101,13 @@ protected:
     // A fly ball over the centre-field fence.
     void HitAHomeRun() { LaunchFromThePlate(kFlyBall, 0, 8.7f, 10.5f); }
 
-    bool PlayEnds() { return UntilPitchable(); }
+    bool PlayEnds()
+    {
+        if (!game.RunUntil([this] { return g().PitchAllowed() || defence_test::EndPlayByHand(g()); }, 30)) {
+            return false;
+        }
+        return UntilPitchable();
+    }
 
     // The bases the runners stand on, lowest first.
     std::vector<int> OccupiedBases()

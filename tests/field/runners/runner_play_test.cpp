@@ -147,7 +147,7 @@ TEST_F(RunnerPlay, ARunnerStealsSecondWithThePitch)
     game.Force("pitch.location", {99});
     ASSERT_TRUE(game.Press(game_controls::kPitch)) << game.driver().lastError();
     ASSERT_TRUE(game.RunUntil([this] { return g().state == GameState::Steal; }, 5)) << Log();
-    ASSERT_TRUE(UntilPitchable()) << Log();
+    ASSERT_TRUE(PlayEnds()) << Log();
     EXPECT_EQ(Since("umpire", "Safe 2"), 1) << Log();
     EXPECT_EQ(Since("record", "StolenBase"), 1) << Log();
     EXPECT_EQ(g().matchup->GetPlayerGameStats(runner)->SB, 1);

@@ -1,9 +1,13 @@
 // pennantry-cli play-game --seed S [--park N] [--innings 6|9]
-// [--policy never|auto] [--shots DIR] [--json]: the first game of a new franchise made
+// [--policy never|auto] [--shots DIR] [--json] [--games N]: the first game of a new franchise made
 // with this seed, played at the plate headless by a batting policy, with its
 // box score, the hash of its event log and its counts. --shots saves frames
 // of it as PNG in DIR: the first pitch at the plate and the first balls in
-// play.
+// play. --games N plays N such games instead, from seed S on, each in park
+// seed % 13 + 1 with 9 innings for an even seed and 6 for an odd one, and
+// prints the shape of the played game over them (failing when a game runs
+// over 90 game minutes, a play over 60 game seconds, or the record is not
+// closed exactly once).
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "field/harness/auto_player.h"
+#include "field/harness/game_shape.h"
 #include "field/harness/headless_game.h"
 #include "field/park/ballpark.h"
 #include "flow/game_session.h"
@@ -54,6 +59,35 @@ std::string HashText(uint64_t hash)
     return text;
 }
 
+// The longest a play may take, in game seconds.
+constexpr double kPlayLimitSeconds = 60;
+
+int RunManyGames(uint64_t firstSeed, long long games, BattingPolicy policy)
+{
+    GameShape shape;
+    int problems = 0;
+    for (uint64_t seed = firstSeed; seed < firstSeed + static_cast<uint64_t>(games); ++seed) {
+        PlayedGameSetup setup;
+        setup.seed = seed;
+        setup.park = static_cast<int>(seed % kBallparkCount) + 1;
+        setup.innings = seed % 2 == 0 ? 9 : 6;
+        HeadlessGame game(setup);
+        game.Open();
+        const AutoPlayResult played = PlayToTheEnd(game, policy, seed, kGameLimitSeconds);
+        const int closed = game.log().Count("record", "EndGame");
+        if (!played.finished || played.longestPlaySeconds > kPlayLimitSeconds || closed != 1) {
+            ++problems;
+            std::fprintf(stderr, "seed %" PRIu64 ": %s, longest play %.0f s, record closed %d times\n", seed,
+                         played.finished ? "finished" : "did not finish", played.longestPlaySeconds, closed);
+        }
+        shape.Add(game.session().league().matchup, game.log());
+    }
+    for (const std::string& line : shape.Lines()) {
+        std::printf("%s\n", line.c_str());
+    }
+    return problems == 0 ? 0 : 1;
+}
+
 int RunPlayGame(const Args& args)
 {
     PlayedGameSetup setup;
@@ -70,6 +104,10 @@ int RunPlayGame(const Args& args)
     const std::string policyText = args.ValueOr("--policy", "never");
     if (!ParseBattingPolicy(policyText, policy)) {
         throw UsageError("--policy must be never or auto, not " + policyText);
+    }
+
+    if (const long long games = args.Number("--games", 0, 100000); games > 0) {
+        return RunManyGames(setup.seed, games, policy);
     }
 
     HeadlessGame game(setup);
@@ -135,7 +173,8 @@ int RunPlayGame(const Args& args)
 }
 
 const Registrar kPlayGame(Command{
-    "play-game", "play-game --seed S [--park N] [--innings 6|9] [--policy never|auto] [--shots DIR] [--json]", RunPlayGame});
+    "play-game", "play-game --seed S [--park N] [--innings 6|9] [--policy never|auto] [--shots DIR] [--json] [--games N]",
+    RunPlayGame});
 
 }  // namespace
 

@@ -181,7 +181,7 @@ private:
     Team* UserTeam() const;
     Team* CpuTeam() const;
     // The line score's cell of the current inning for the side at bat, or
-    // null beyond the ninth.
+    // null past the game's innings.
     engine::Text* CurrentInningCell(Inn half) const;
     // Brings each toggle's sprite to its flag (a press shows the pushed
     // sprite whether or not the rule lets the toggle change).

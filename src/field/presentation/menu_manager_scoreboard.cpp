@@ -1,5 +1,6 @@
 // The overlay's read-outs of the game: the score bar, the batter and pitcher
 // panels, the line score, the runner panel and the derby panel.
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -10,6 +11,7 @@
 #include "field/presentation/menu_manager.h"
 #include "field/presentation/overlay_runners.h"
 #include "field/presentation/overlay_show.h"
+#include "league/core/pennantry_settings.h"
 #include "league/game/matchup.h"
 #include "league/team/team.h"
 #include "screens/common/button_pressed.h"
@@ -146,7 +148,10 @@ void MenuManager::UpdatePitcherUI()
 engine::Text* MenuManager::CurrentInningCell(Inn half) const
 {
     const int in = game != nullptr ? game->inning : 0;
-    if (in < 1 || in > kLineScoreInnings) {
+    // The half announced after a game's last inning has no cell: past the
+    // ninth there is none, and a short game's "-" cells stay as they are.
+    const int innings = settings != nullptr ? std::min(settings->Innings, kLineScoreInnings) : kLineScoreInnings;
+    if (in < 1 || in > innings) {
         return nullptr;
     }
     return (half == Inn::top ? awayScores : homeScores)[static_cast<size_t>(in - 1)];

@@ -38,6 +38,15 @@ TEST_F(ShortGameScores, ASixInningGameShowsDashesInTheLastThreeCellsAndZeroTotal
     EXPECT_EQ(Read(Cell(false, 1)), "0") << "the away side bats first";
 }
 
+TEST_F(ShortGameScores, TheHalfAnnouncedAfterTheSixthLeavesTheDashes)
+{
+    g().inning = 7;
+    menu().InitScoreboardInning(Inn::top);
+    menu().AddScoreboardRun(Inn::top);
+    EXPECT_EQ(Read(Cell(false, 7)), "-");
+    EXPECT_EQ(Read(Cell(true, 7)), "-");
+}
+
 TEST_F(LongGameScores, ANineInningGameHasNoDashesAndNoCellPastTheNinthIsWritten)
 {
     for (int n = 1; n <= 9; ++n) {

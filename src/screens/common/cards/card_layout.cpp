@@ -16,6 +16,8 @@ namespace cn = card_nodes;
 
 constexpr float kPad = 8;
 constexpr float kNameH = 34;
+// "$40M" and a five-digit price side by side at the small size.
+constexpr float kPriceRowMinW = 104;
 constexpr float kBarH = 10;
 constexpr float kBarGap = 4;
 constexpr engine::Color kCardInk{1, 1, 1, 1};
@@ -89,9 +91,16 @@ engine::Node* AddPlayerCard(engine::Node& parent, std::string name, engine::Rect
     fvCaption->color = kCardMutedInk;
     AddCardText(*card, cn::kRating, {x, kPad + 56, w, 32}, 26, true);
     if (parts.price) {
-        AddCardText(*card, cn::kSalary, {x, kPad + 92, w, 24}, style::kSmallSize, false);
-        engine::Text* bytes = AddCardText(*card, cn::kBytes, {x, kPad + 116, w, 24}, style::kSmallSize, true);
+        // Where the column is wide enough, salary and price share one row, so a
+        // long name below runs under neither; a narrow column stacks them.
+        const bool oneRow = w >= kPriceRowMinW;
+        AddCardText(*card, cn::kSalary, {x, kPad + (oneRow ? 88 : 92), w, 24}, style::kSmallSize, false);
+        engine::Text* bytes =
+            AddCardText(*card, cn::kBytes, {x, kPad + (oneRow ? 88 : 116), w, 24}, style::kSmallSize, true);
         bytes->color = {0.95f, 0.85f, 0.35f, 1};
+        if (oneRow) {
+            bytes->align = engine::TextAlign::Right;
+        }
     }
     if (parts.bars) {
         AddBars(*card, {kPad, kPad + side + kPad, rect.w - 2 * kPad, framesH - kPad});

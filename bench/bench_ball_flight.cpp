@@ -22,11 +22,14 @@ using pennantry::GameManager;
 using pennantry::GameState;
 using pennantry::HeadlessGame;
 
-// A fly ball to centre from the plate, once the last play has ended.
-void Launch(HeadlessGame& game, int park)
+// A fly ball to centre from the plate, once the last play has ended; false
+// when no pitch comes (the half is over and the fielding half waits).
+bool Launch(HeadlessGame& game, int park)
 {
     GameManager& g = game.game();
-    game.RunUntil([&g] { return g.PitchAllowed(); }, 30);
+    if (game.Finished() || !game.RunUntil([&g] { return g.PitchAllowed(); }, 30)) {
+        return false;
+    }
     g.UpdateGameState(GameState::MidPitch);
     BallController& ball = *BallController::Instance;
     ball.ballParent->SetActive(true);
@@ -34,6 +37,7 @@ void Launch(HeadlessGame& game, int park)
     ball.shadow->SetWorldPosition(plate);
     ball.ball->SetWorldPosition(plate);
     g.ContactMade(pennantry::kFlyBall, 0);
+    return true;
 }
 
 void BM_BallFlightFrame(benchmark::State& state)
@@ -42,12 +46,20 @@ void BM_BallFlightFrame(benchmark::State& state)
     setup.seed = 3;
     setup.park = 1;
     setup.userHome = false;
-    auto game = std::make_unique<HeadlessGame>(setup);
-    game->Open();
+    std::unique_ptr<HeadlessGame> game;
+    auto openGame = [&] {
+        game.reset();
+        game = std::make_unique<HeadlessGame>(setup);
+        game->Open();
+    };
+    openGame();
     for (auto _ : state) {
         if (!BallController::Instance->ballHit) {
             state.PauseTiming();
-            Launch(*game, setup.park);
+            // Three outs end the half at the plate: a new game bats again.
+            while (!Launch(*game, setup.park)) {
+                openGame();
+            }
             state.ResumeTiming();
         }
         game->Frames(1);

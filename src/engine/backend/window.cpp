@@ -11,6 +11,7 @@
 #include <string_view>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/audio/audio_output.h"
 #include "engine/backend/desktop_link_opener.h"
@@ -31,6 +32,32 @@ constexpr int kMaxFramesPerTick = 5;
 void Queue(App& app, InputEvent::Kind kind, float x, float y)
 {
     app.QueueInput(InputEvent{kind, {x, y}, {}});
+}
+
+struct KeyPair {
+    SDL_Keycode sym;
+    ControlKey key;
+};
+constexpr KeyPair kControlKeys[] = {{SDLK_SPACE, ControlKey::Space}, {SDLK_LEFT, ControlKey::Left},
+                                    {SDLK_RIGHT, ControlKey::Right}, {SDLK_UP, ControlKey::Up},
+                                    {SDLK_DOWN, ControlKey::Down}};
+
+// The control key of an SDL key, if it is one.
+std::optional<ControlKey> ControlKeyOf(SDL_Keycode sym)
+{
+    for (const KeyPair& k : kControlKeys) {
+        if (k.sym == sym) {
+            return k.key;
+        }
+    }
+    return std::nullopt;
+}
+
+void QueueKey(App& app, InputEvent::Kind kind, ControlKey key)
+{
+    InputEvent e{kind, {}, {}};
+    e.key = key;
+    app.QueueInput(std::move(e));
 }
 
 // Hands SDL's events to the app; false once the window should close.
@@ -61,7 +88,12 @@ bool Pump(App& app)
             app.QueueInput(InputEvent{InputEvent::Kind::Text, {}, e.text.text});
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_BACKSPACE) {
+            if (const auto key = ControlKeyOf(e.key.keysym.sym)) {
+                // The system's repeat of a held key is no new press.
+                if (e.key.repeat == 0) {
+                    QueueKey(app, InputEvent::Kind::KeyDown, *key);
+                }
+            } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
                 Queue(app, InputEvent::Kind::Backspace, 0, 0);
             } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
                 Queue(app, InputEvent::Kind::Submit, 0, 0);
@@ -71,11 +103,20 @@ bool Pump(App& app)
                 Queue(app, InputEvent::Kind::FocusNext, 0, 0);
             }
             break;
+        case SDL_KEYUP:
+            if (const auto key = ControlKeyOf(e.key.keysym.sym)) {
+                QueueKey(app, InputEvent::Kind::KeyUp, *key);
+            }
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 app.SetFocus(true);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 app.SetFocus(false);
+                // A key let go in another window never comes up here.
+                for (const KeyPair& k : kControlKeys) {
+                    QueueKey(app, InputEvent::Kind::KeyUp, k.key);
+                }
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -107,6 +148,23 @@ void WindowFrame::Click(Point2 canvas)
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         e.type = type;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+}
+
+void WindowFrame::PressKey(ControlKey key)
+{
+    SDL_Event e{};
+    e.key.windowID = SDL_GetWindowID(window_);
+    for (const KeyPair& k : kControlKeys) {
+        if (k.key == key) {
+            e.key.keysym.sym = k.sym;
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(k.sym);
+        }
+    }
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         SDL_PushEvent(&e);
     }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/input.h"
 #include "engine/scene/point.h"
 
 struct SDL_Window;
@@ -23,6 +24,8 @@ public:
     // Queues a left click at a point of the 1280 x 720 canvas in the
     // window's own events (read at the next frame, like the mouse's).
     void Click(Point2 canvas);
+    // Queues a press and release of the key in the window's own events.
+    void PressKey(ControlKey key);
     // The frame as drawn, at the window's size; false with the reason.
     bool SavePng(const std::string& path, std::string& error) const;
     // The window closes after this frame.
@@ -48,9 +51,10 @@ struct WindowOptions {
 // Runs the app in a resizable window until it is closed or the game quits:
 // whole logical frames at 60 per second of real time, the 1280 x 720 canvas
 // scaled and letterboxed, mouse and touch as one pointer, the keyboard for
-// the focused input, sound through the mixer, outside links through the
-// desktop's handler. Returns the exit code: 0 on a
-// normal close, 2 (with a message) when there is no display.
+// the focused input and the control keys (space and the arrows), sound
+// through the mixer, outside links through the desktop's handler. Returns
+// the exit code: 0 on a normal close, 2 (with a message) when there is no
+// display.
 int RunWindow(App& app, const WindowOptions& options = {});
 
 }  // namespace engine

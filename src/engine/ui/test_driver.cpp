@@ -1,6 +1,7 @@
 #include "engine/ui/test_driver.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/gfx/canvas.h"
 #include "engine/scene/app.h"
@@ -152,6 +153,32 @@ void TestDriver::PressKey(Key key)
     case Key::Tab: kind = InputEvent::Kind::FocusNext; break;
     }
     app_.QueueInput({kind, app_.pointer().position, {}});
+    app_.RunFrame();
+}
+
+void TestDriver::QueueKey(InputEvent::Kind kind, ControlKey key)
+{
+    InputEvent e{kind, app_.pointer().position, {}};
+    e.key = key;
+    app_.QueueInput(std::move(e));
+}
+
+void TestDriver::PressKey(ControlKey key)
+{
+    QueueKey(InputEvent::Kind::KeyDown, key);
+    QueueKey(InputEvent::Kind::KeyUp, key);
+    app_.RunFrame();
+}
+
+void TestDriver::HoldKey(ControlKey key)
+{
+    QueueKey(InputEvent::Kind::KeyDown, key);
+    app_.RunFrame();
+}
+
+void TestDriver::ReleaseKey(ControlKey key)
+{
+    QueueKey(InputEvent::Kind::KeyUp, key);
     app_.RunFrame();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/scene/input.h"
 #include "engine/scene/point.h"
 
 namespace engine {
@@ -43,6 +44,11 @@ public:
     // As TryType, but first erases what the input holds with Backspace.
     bool TryReplaceText(std::string_view path, std::string_view text, bool submit = true);
     void PressKey(Key key);
+    // A control key pressed and released in one frame, or held down until
+    // ReleaseKey (each runs a frame).
+    void PressKey(ControlKey key);
+    void HoldKey(ControlKey key);
+    void ReleaseKey(ControlKey key);
     // The mouse wheel over the centre of the node (a scroll list or a row in
     // one): the list's content moves by `dy` canvas pixels, kept in bounds
     // (negative brings later rows into view). Refused when no shown scroll
@@ -77,6 +83,7 @@ private:
     bool Refused(const Node& node, std::string_view what);
     void ClickAt(const Node& node);
     bool TypeInto(std::string_view path, std::string_view text, bool submit, bool replace);
+    void QueueKey(InputEvent::Kind kind, ControlKey key);
 
     App& app_;
     bool pressed_ = false;

@@ -181,6 +181,12 @@ void UiSystem::HandleInput(const InputEvent& e)
     case InputEvent::Kind::FocusNext: {
         FocusNext(app);
     } break;
+    case InputEvent::Kind::KeyDown: {
+        KeyDown(app, e.key);
+    } break;
+    case InputEvent::Kind::KeyUp: {
+        KeyUp(app, e.key);
+    } break;
     }
 }
 
@@ -242,6 +248,65 @@ void UiSystem::AddCancelButton(Button* button)
 {
     if (button != nullptr) {
         cancelButtons_.push_back({button, button->LifeToken()});
+    }
+}
+
+void UiSystem::AddKeyShortcut(ControlKey key, Button* button)
+{
+    if (button != nullptr) {
+        keyShortcuts_.push_back({key, button, button->LifeToken()});
+    }
+}
+
+void UiSystem::KeyDown(App& app, ControlKey key)
+{
+    const auto sameKey = [key](const KeyShortcut& k) { return k.key == key; };
+    // Typing belongs to the input; a key already down is not pressed again.
+    if (focused() != nullptr || std::any_of(heldKeys_.begin(), heldKeys_.end(), sameKey)) {
+        return;
+    }
+    // Copied: the press may bind or drop shortcuts (a scene loading).
+    const std::vector<KeyShortcut> shortcuts = keyShortcuts_;
+    for (const KeyShortcut& s : shortcuts) {
+        if (s.key != key || s.alive.expired()) {
+            continue;
+        }
+        Node& node = s.button->node();
+        if (!PressRefusal(app, node).empty()) {
+            continue;
+        }
+        const bool heldAlready = std::any_of(heldKeys_.begin(), heldKeys_.end(), [&](const KeyShortcut& h) {
+            return h.button == s.button && !h.alive.expired();
+        });
+        heldKeys_.push_back(s);
+        if (heldAlready) {
+            return;
+        }
+        const PointerEvent pe{CanvasRect(node).Center(), {0, 0}};
+        Send(app, node, [&](Component& c) { c.OnPointerDown(pe); });
+        if (!s.alive.expired() && Interactable(node)) {
+            Send(app, node, [&](Component& c) { c.OnPointerClick(pe); });
+        }
+        return;
+    }
+}
+
+void UiSystem::KeyUp(App& app, ControlKey key)
+{
+    const auto at = std::find_if(heldKeys_.begin(), heldKeys_.end(), [key](const KeyShortcut& h) { return h.key == key; });
+    if (at == heldKeys_.end()) {
+        return;
+    }
+    const KeyShortcut released = *at;
+    heldKeys_.erase(at);
+    const bool stillHeld = std::any_of(heldKeys_.begin(), heldKeys_.end(),
+                                       [&](const KeyShortcut& h) { return h.button == released.button; });
+    // As the pointer's up: it reaches a button switched off meanwhile, so
+    // that it stops looking held.
+    if (!stillHeld && !released.alive.expired()) {
+        Node& node = released.button->node();
+        const PointerEvent pe{CanvasRect(node).Center(), {0, 0}};
+        Send(app, node, [&](Component& c) { c.OnPointerUp(pe); });
     }
 }
 
@@ -371,6 +436,8 @@ void UiSystem::SceneUnloading(Scene&)
     focusedAlive_.reset();
     SetDefaultButton(nullptr);
     cancelButtons_.clear();
+    keyShortcuts_.clear();
+    heldKeys_.clear();
 }
 
 }  // namespace engine

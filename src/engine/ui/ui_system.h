@@ -33,6 +33,14 @@ class ScrollView;
 // default button, if a pointer at its centre could press it. Escape with no
 // input focused presses the scene's latest-added cancel button that a
 // pointer could press now (a prompt's "No" over the screen's "Back").
+//
+// Control keys work the buttons bound to them as a pointer on the button
+// would: the key's press is the pointer's down and click at once (a swing
+// must not wait for the key to come up), its release the pointer's up, so
+// a button held by the pointer is held by the key. A press reaches the
+// first button bound to the key, in binding order, that a pointer at its
+// centre could press now, and none while an input has the focus; two keys
+// bound to one button hold it until the last of them is released.
 class UiSystem : public System {
 public:
     void HandleInput(const InputEvent& event) override;
@@ -52,6 +60,8 @@ public:
     void SetDefaultButton(Button* button);
     // A button Escape presses (back, close, no); all go with the scene.
     void AddCancelButton(Button* button);
+    // A key that works the button; all go with the scene.
+    void AddKeyShortcut(ControlKey key, Button* button);
 
 private:
     struct Press {
@@ -71,6 +81,8 @@ private:
     void Cancel(App& app);
     void Submit(App& app);
     bool PressAlive() const;
+    void KeyDown(App& app, ControlKey key);
+    void KeyUp(App& app, ControlKey key);
 
     Press press_;
     bool pressing_ = false;
@@ -83,6 +95,14 @@ private:
         std::weak_ptr<int> alive;
     };
     std::vector<CancelButton> cancelButtons_;
+    struct KeyShortcut {
+        ControlKey key;
+        Button* button;
+        std::weak_ptr<int> alive;
+    };
+    std::vector<KeyShortcut> keyShortcuts_;
+    // The keys down now that went down on a button, and on which.
+    std::vector<KeyShortcut> heldKeys_;
 };
 
 // Whether the pointer can reach this node's widgets: shown, not being

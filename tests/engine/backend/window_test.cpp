@@ -42,6 +42,16 @@ void Key(SDL_Keycode key)
     Push(e);
 }
 
+void ControlKey(SDL_Keycode key, Uint32 type, Uint8 repeat = 0)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat;
+    e.key.keysym.sym = key;
+    Push(e);
+}
+
 void TypeText(const char* text)
 {
     SDL_Event e{};
@@ -123,6 +133,47 @@ TEST(Window, SdlEventsReachTheWidgetsThroughTheDesktopLoop)
     EXPECT_FLOAT_EQ(rows->position.y, -40.0f);
     ASSERT_FALSE(script->focusEvents.empty());
     EXPECT_FALSE(script->focusEvents.back());
+}
+
+// Space and the arrows reach the buttons bound to them, pressed once however
+// long the system repeats them, and a key held when the window loses the
+// focus is let go.
+TEST(Window, ControlKeysPressAndHoldTheirButtonsAndLetGoWhenTheFocusGoes)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::App app;
+    engine::Node* canvas = ui::AddCanvas(app.scene().root(), "Canvas");
+    int swings = 0;
+    auto* swing = ui::AddButton(*canvas, "Swing", {0, 0, 200, 100}, "Swing", [&] { swings += 1; });
+    auto* advance = ui::AddButton(*canvas, "Advance", {300, 0, 200, 100}, "Advance", nullptr);
+    engine::UiSystem& system = app.system<engine::UiSystem>();
+    system.AddKeyShortcut(engine::ControlKey::Space, swing);
+    system.AddKeyShortcut(engine::ControlKey::Right, advance);
+    std::vector<bool> advanceHeld;
+    auto* script = app.scene().Add("Script")->AddComponent<Script>();
+    script->step = [&](int frame) {
+        if (frame == 1) {
+            ControlKey(SDLK_SPACE, SDL_KEYDOWN);
+            ControlKey(SDLK_SPACE, SDL_KEYDOWN, 1);
+            ControlKey(SDLK_SPACE, SDL_KEYDOWN, 1);
+            ControlKey(SDLK_SPACE, SDL_KEYUP);
+            ControlKey(SDLK_RIGHT, SDL_KEYDOWN);
+        } else if (frame == 3) {
+            advanceHeld.push_back(advance->held());
+            SDL_Event focus{};
+            focus.type = SDL_WINDOWEVENT;
+            focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            Push(focus);
+        } else if (frame == 5) {
+            advanceHeld.push_back(advance->held());
+            app.Quit();
+        }
+    };
+    ASSERT_EQ(engine::RunWindow(app), 0);
+    EXPECT_EQ(swings, 1);
+    EXPECT_FALSE(swing->held());
+    EXPECT_EQ(advanceHeld, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "field/game/game_scene_players.h"
 #include "field/presentation/gameplay_tutorial.h"
 #include "field/presentation/menu_manager.h"
+#include "field/presentation/overlay_keys.h"
 #include "field/presentation/overlay_readouts.h"
 #include "field/runners/runner_buttons.h"
 #include "league/core/pennantry.h"
@@ -143,6 +144,7 @@ GameOverlay AddGameOverlay(engine::Scene& scene, Node& canvas, Pennantry& pny, G
     AddRunnerPanel(*batting, *m);
     AddPopups(*batting, *m);
     AddControls(*batting, *m);
+    AddOverlayKeys(canvas.app().system<engine::UiSystem>(), *m);
     AddDerby(canvas, *m, UserSide(pny.matchup));
 
     GameOverlay overlay;

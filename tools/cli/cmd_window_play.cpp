@@ -1,8 +1,8 @@
 // pennantry-cli window-play [--seed S] [--innings 6|9] [--frames DIR]: the
 // first game of a new franchise made with this seed, played in the game's
 // window by a script that clicks as a player would: Play on the pre-game
-// screen, then Pitch, Swing (the auto-batting policy) and the simulation
-// panel's buttons, to the post-game screen. It saves frames along the way
+// screen, then the space key for Pitch and Swing (the auto-batting policy)
+// and clicks on the simulation panel's buttons, to the post-game screen. It saves frames along the way
 // and prints how steadily the window kept its 60 frames a second. Needs a
 // display (a virtual one will do: xvfb-run).
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "engine/ui/test_driver.h"
 #include "engine/ui/ui_system.h"
 #include "field/game/game_manager.h"
+#include "field/game/game_scene.h"
 #include "field/harness/auto_player.h"
 #include "flow/game_session.h"
 #include "flow/scene_names.h"
@@ -113,7 +114,10 @@ void InTheGame(engine::WindowFrame& frame, Run& run, engine::TestDriver& driver,
         run.inPlaySince = -1;
     }
     const std::string_view press = player.Decide();
-    if (!press.empty()) {
+    if (press == game_controls::kPitch || press == game_controls::kSwing) {
+        // As a player at a desktop would: the key works whichever of the two is up.
+        frame.PressKey(engine::ControlKey::Space);
+    } else if (!press.empty()) {
         ClickControl(frame, driver, press);
     }
 }

@@ -72,6 +72,16 @@ Node* TopmostBlocker(const App& app, Point2 p)
     return hit;
 }
 
+// The end of a press on a node. A button hidden meanwhile hears no pointer
+// event, yet must not come back looking held.
+void LetGo(App& app, Node& node, const PointerEvent& pe)
+{
+    Send(app, node, [&](Component& c) { c.OnPointerUp(pe); });
+    if (auto* b = node.GetComponent<Button>(); b != nullptr && !b->destroyed() && !node.ActiveInHierarchy()) {
+        b->OnPointerUp(pe);
+    }
+}
+
 // The pointer's whole gesture on a node at once (Enter on the default button).
 void PressWhole(App& app, Node& node, Point2 p)
 {
@@ -305,8 +315,7 @@ void UiSystem::KeyUp(App& app, ControlKey key)
     // that it stops looking held.
     if (!stillHeld && !released.alive.expired()) {
         Node& node = released.button->node();
-        const PointerEvent pe{CanvasRect(node).Center(), {0, 0}};
-        Send(app, node, [&](Component& c) { c.OnPointerUp(pe); });
+        LetGo(app, node, {CanvasRect(node).Center(), {0, 0}});
     }
 }
 
@@ -373,7 +382,7 @@ void UiSystem::PointerUp(App& app, Node* receiver, Point2 p)
     }
     Node& node = *press_.node;
     const PointerEvent pe{p, {0, 0}};
-    Send(app, node, [&](Component& c) { c.OnPointerUp(pe); });
+    LetGo(app, node, pe);
     if (receiver == &node && !press_.alive.expired() && Interactable(node)) {
         Send(app, node, [&](Component& c) { c.OnPointerClick(pe); });
     }

@@ -24,7 +24,8 @@ class ScrollView;
 //
 // A press on a node that is not interactable does nothing; a press that
 // began on an interactable node ends with pointer up there even if the node
-// was switched off meanwhile (so it stops looking held), but with no click.
+// was switched off meanwhile (so it stops looking held), but with no click;
+// a button hidden meanwhile hears nothing but stops looking held all the same.
 //
 // Keys: Backspace edits the focused input; Tab moves the focus to the next
 // interactable input in tree order (from the last back to the first);

@@ -129,6 +129,29 @@ TEST_F(ControlKeys, AButtonSwitchedOffWhileHeldHearsTheKeyComeUpAndNothingMore)
     EXPECT_EQ(log, (std::vector<std::string>{"Advance down", "Advance", "Advance up"}));
 }
 
+// Space held through the swing while the ball is hit and the button hidden:
+// it is not drawn pushed when it comes back for the next pitch.
+TEST_F(ControlKeys, AButtonHiddenWhileHeldByAKeyOrThePointerComesBackUnpushed)
+{
+    engine::Button* swing = Bound("Swing", 0, {ControlKey::Space});
+    for (const bool byKey : {true, false}) {
+        if (byKey) {
+            driver.HoldKey(ControlKey::Space);
+        } else {
+            ASSERT_TRUE(driver.TryPress("Canvas/Swing")) << driver.lastError();
+        }
+        ASSERT_TRUE(swing->held());
+        swing->node().SetActive(false);
+        if (byKey) {
+            driver.ReleaseKey(ControlKey::Space);
+        } else {
+            driver.Release();
+        }
+        swing->node().SetActive(true);
+        EXPECT_FALSE(swing->held()) << (byKey ? "key" : "pointer");
+    }
+}
+
 TEST_F(ControlKeys, TheShortcutsAndTheHeldKeysGoWithTheScene)
 {
     Bound("Go", 0, {ControlKey::Space});

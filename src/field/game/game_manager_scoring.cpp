@@ -232,6 +232,12 @@ void GameManager::Homerun()
     if (gameOver_) {
         return;
     }
+    // A derby home run is shown and counted in the derby's totals only (the
+    // ball adds it): no hit, RBI, earned run or milestone, the same batter.
+    if (homerunderby) {
+        UpdateGameState(GameState::Homerun);
+        return;
+    }
     AddHit();
     homerunBatter_ = CurrentBatter();
     homerunPitcher_ = CpuPitcher();

@@ -64,8 +64,11 @@ void CatcherController::OnGameStateChanged(GameState state)
             }
             break;
         case GameState::InPlay:
-            // The defensive coordinator gives him his role.
-            StandInFielder();
+            // The defensive coordinator gives him his role; in the derby
+            // nobody fields and he stays crouched.
+            if (!(GameManager::Instance && GameManager::Instance->homerunderby)) {
+                StandInFielder();
+            }
             break;
         case GameState::EndPlay:
             if (catcher != nullptr) {

@@ -143,8 +143,10 @@ void pitcherController::OnGameStateChanged(GameState state)
         } break;
         case GameState::InPlay: {
             // Swapped only for a fielding pitcher to stand in: a scene
-            // without fielders keeps the pitcher on the mound.
-            if (pitcherFielder != nullptr) {
+            // without fielders keeps the pitcher on the mound, and so does
+            // the derby, where nobody fields.
+            const bool derby = GameManager::Instance && GameManager::Instance->homerunderby;
+            if (pitcherFielder != nullptr && !derby) {
                 if (pitcher != nullptr) {
                     pitcherFielder->SetWorldPosition(pitcher->WorldPosition());
                 }

@@ -11,18 +11,6 @@ class GameEndings : public GameTest {
 protected:
     GameEndings() : GameTest(Setup(true)) { harness->Open(); }
 
-    // Quiet halves up to the bottom of the last inning, 0-0.
-    void ToTheLastBottomHalf()
-    {
-        for (int inning = 1; inning <= 6; ++inning) {
-            SimQuietHalf();
-            if (inning < 6) {
-                StrikeOutTheSide();
-            }
-        }
-        ASSERT_EQ(g().inning, 6);
-        ASSERT_EQ(g().i, Inn::bottom);
-    }
     int RecordEntriesAfter(int index)
     {
         int n = 0;

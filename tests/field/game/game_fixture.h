@@ -108,6 +108,19 @@ protected:
             PitchAndWait(false);
         }
     }
+    // With the user at home in a six-inning game: quiet halves up to the
+    // bottom of the last inning, 0-0.
+    void ToTheLastBottomHalf()
+    {
+        for (int inning = 1; inning <= 6; ++inning) {
+            SimQuietHalf();
+            if (inning < 6) {
+                StrikeOutTheSide();
+            }
+        }
+        ASSERT_EQ(g().inning, 6);
+        ASSERT_EQ(g().i, Inn::bottom);
+    }
     // The next `count` simulated plate appearances forced to strikeouts.
     void ForceStrikeouts(int count)
     {

@@ -1,6 +1,5 @@
 #include "field/runners/runner_buttons.h"
 
-#include "engine/ui/image.h"
 #include "field/defence/game_situation.h"
 #include "field/game/game_manager.h"
 #include "field/runners/runner_manager.h"
@@ -52,47 +51,6 @@ void runBackwards::OnPointerDown(const engine::PointerEvent&)
     goBack = true;
     if (RunnerManager::Instance) {
         RunnerManager::Instance->SendRunnersBack();
-    }
-}
-
-/* the steal button */
-
-void RunnersSteal::Awake()
-{
-    subscription_ = GameManager::OnGameStateChanged.Subscribe([this](GameState s) {
-        if (s != GameState::PrePitch) {
-            return;
-        }
-        resetSprite();
-        if (RunnerManager::Instance && RunnerManager::Instance->runnersAreStealing) {
-            RunnerManager::Instance->DisableSteal();
-        }
-    });
-}
-
-void RunnersSteal::OnDestroy() { subscription_.Reset(); }
-
-void RunnersSteal::StealButtonPressed()
-{
-    RunnerManager* manager = RunnerManager::Instance.get();
-    if (manager == nullptr) {
-        return;
-    }
-    if (manager->runnersAreStealing) {
-        resetSprite();
-        manager->DisableSteal();
-    } else {
-        if (buttonImg != nullptr) {
-            buttonImg->sprite = pressed;
-        }
-        manager->EnableSteal();
-    }
-}
-
-void RunnersSteal::resetSprite()
-{
-    if (buttonImg != nullptr) {
-        buttonImg->sprite = unpressed;
     }
 }
 

@@ -1,20 +1,15 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/gfx/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/instance.h"
 #include "field/game/game_state.h"
 
-namespace engine {
-class Image;
-}
-
 namespace pennantry {
 
-// The runners' three controls. Each sits on a button's node of the batting
-// overlay and hears its pointer; the two hold buttons clear their flag at
-// every EndPlay and PrePitch.
+// The runners' two hold controls. Each sits on a button's node of the
+// batting overlay and hears its pointer, and clears its flag at every
+// EndPlay and PrePitch.
 
 // A button the runners read while it is held.
 class RunnerHoldButton : public engine::Component {
@@ -58,25 +53,6 @@ public:
 
 protected:
     void Clear() override { goBack = false; }
-};
-
-// The steal button: sets every runner to steal on the next pitch, or clears
-// it; it shows `unpressed` again, and the steal is called off, at PrePitch.
-class RunnersSteal : public engine::Component {
-public:
-    void Awake() override;
-    void OnDestroy() override;
-
-    // The button's click.
-    void StealButtonPressed();
-    void resetSprite();
-
-    engine::Image* buttonImg = nullptr;
-    engine::SpriteRef unpressed;
-    engine::SpriteRef pressed;
-
-private:
-    engine::Event<GameState>::Subscription subscription_;
 };
 
 }  // namespace pennantry

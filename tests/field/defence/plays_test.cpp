@@ -3,112 +3,11 @@
 // ended by the defence.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <string>
-#include <string_view>
+#include "league/game/player_game_stats.h"
+#include "plays_fixture.h"
 
-#include "engine/backend/software_canvas.h"
-#include "field/ball/ball_aim.h"
-#include "field/ball/ball_controller.h"
-#include "field/ball/ball_launch.h"
-#include "field/defence/fielder_controller.h"
-#include "field/defence/game_situation.h"
-#include "field/defence/throw.h"
-#include "field/game/game_manager.h"
-#include "field/harness/headless_game.h"
-#include "field/park/ballpark_loader.h"
-#include "field/runners/runner_manager.h"
-#include "flow/game_session.h"
-#include "league/core/pennantry.h"
-#include "league/game/matchup.h"
-#include "league/player/player.h"
-#include "league/team/team.h"
-
-namespace pennantry {
+namespace pennantry::defence_test {
 namespace {
-
-class Plays : public ::testing::Test {
-protected:
-    Plays() : game(GameSetup()) { game.Open(); }
-
-    static PlayedGameSetup GameSetup()
-    {
-        PlayedGameSetup s;
-        s.seed = 5;
-        s.park = 1;
-        s.userHome = false;
-        return s;
-    }
-
-    GameManager& g() { return game.game(); }
-    BallController& ball() { return *BallController::Instance; }
-    FielderController& F(FielderPosition p) { return *GameSituation::Instance->At(p); }
-
-    // Contact with the next pitch: a ball of `kind` toward `degrees` at `speed`.
-    void Hit(int kind, float degrees, float angle, float speed)
-    {
-        ASSERT_TRUE(game.RunUntil([this] { return g().PitchAllowed(); }, 30));
-        from_ = game.log().entries().size();
-        game.Force("ball.direction", {static_cast<double>(DirectionToward(degrees))});
-        game.Force("ball.launchAngle", {angle});
-        game.Force("ball.exitSpeed", {speed});
-        g().UpdateGameState(GameState::MidPitch);
-        const engine::Vec2 contact = GetBallpark(1).hittingArea.Center();
-        ball().ballParent->SetActive(true);
-        ball().shadow->SetWorldPosition(contact);
-        ball().ball->SetWorldPosition(contact);
-        g().ContactMade(kind, 0);
-    }
-    // A runner on first: a team-mate of the batter's.
-    void RunnerOnFirst()
-    {
-        ASSERT_TRUE(game.RunUntil([this] { return g().PitchAllowed(); }, 30));
-        const Matchup& m = game.session().league().matchup;
-        const Team* user = m.homeTeam->is_user_controlled ? m.homeTeam : m.awayTeam;
-        // From the end of the roster: not a batter due up soon.
-        Player* mate = nullptr;
-        for (auto p = user->players.rbegin(); p != user->players.rend() && mate == nullptr; ++p) {
-            if (*p != nullptr && p->get() != g().CurrentBatter() && (*p)->position != "SP" && (*p)->position != "RP") {
-                mate = p->get();
-            }
-        }
-        ASSERT_NE(mate, nullptr);
-        runnerOnFirst_ = mate;
-        g().runners->Walk(mate);
-        game.Frames(30);
-        ASSERT_EQ(g().runners->RunnerCount(), 1);
-    }
-    bool PlayEnds() { return game.RunUntil([this] { return g().PitchAllowed(); }, 60); }
-    int Since(std::string_view kind, std::string_view what) { return game.log().Count(kind, what, from_); }
-    int Hits()
-    {
-        return Since("record", "AddBasehit 1") + Since("record", "AddBasehit 2") + Since("record", "AddBasehit 3") +
-               Since("record", "AddBasehit 4");
-    }
-    std::string Log() { return game.log().Text(from_); }
-    // The play ended with one more out, no hit and one end of play.
-    void ExpectOneOutAndNoHit(int outsBefore)
-    {
-        EXPECT_EQ(g().outs, outsBefore + 1) << Log();
-        EXPECT_EQ(Hits(), 0) << Log();
-        EXPECT_EQ(Since("state", "EndPlay"), 1) << Log();
-    }
-    // The frame as the player sees it, saved for a look.
-    void Shot(const std::string& name)
-    {
-        engine::SoftwareCanvas canvas;
-        canvas.Render(game.app());
-        const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "defence";
-        std::filesystem::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(canvas.SavePng((dir / (name + ".png")).string(), error)) << error;
-    }
-
-    HeadlessGame game;
-    size_t from_ = 0;
-    Player* runnerOnFirst_ = nullptr;
-};
 
 TEST_F(Plays, AGroundBallToSecondIsFieldedAndThrownToFirstForTheOut)
 {
@@ -225,20 +124,6 @@ TEST_F(Plays, WithTwoOutsABallInTheGapIsThrownAheadOfTheRunnerOrToTheRelayMan)
 }
 
 
-// The runner on first goes with the pitch, which the batter takes.
-class Steals : public Plays, public ::testing::WithParamInterface<int> {
-protected:
-    void StealSecond(int speed)
-    {
-        RunnerOnFirst();
-        runnerOnFirst_->speed = speed;
-        RunnerManager::Instance->ToggleStealForRunner(1);
-        from_ = game.log().entries().size();
-        ASSERT_TRUE(game.Press("Canvas/Batting/Pitch"));
-        ASSERT_TRUE(PlayEnds()) << Log();
-    }
-};
-
 TEST_F(Steals, ASlowRunnerIsThrownOutAtSecondByTheCatcher)
 {
     const int outsBefore = g().outs;
@@ -251,5 +136,29 @@ TEST_F(Steals, ASlowRunnerIsThrownOutAtSecondByTheCatcher)
     EXPECT_EQ(g().runners->RunnerCount(), 0);
 }
 
+TEST_F(Steals, AFastRunnerBeatsTheCatchersThrowForAStolenBase)
+{
+    const int outsBefore = g().outs;
+    StealSecond(10);
+    EXPECT_EQ(Since("state", "Steal"), 1) << Log();
+    const int safe = game.log().Find("umpire", "Safe 2", from_);
+    ASSERT_GE(safe, 0) << Log();
+    // He was in before the throw came down at second.
+    const int steal = game.log().Find("state", "Steal", from_);
+    const int thrown = game.log().Find("ball", "Thrown", static_cast<size_t>(steal));
+    ASSERT_GE(thrown, 0) << Log();
+    EXPECT_GT(game.log().Find("ball", "Caught", static_cast<size_t>(thrown)), safe) << Log();
+    EXPECT_EQ(Since("record", "StolenBase"), 1) << Log();
+    EXPECT_EQ(Since("umpire", "Out 2"), 0) << Log();
+    EXPECT_EQ(Since("record", "AtBatRegistered"), 0) << Log();
+    EXPECT_EQ(Since("state", "EndPlay"), 1) << Log();
+    EXPECT_EQ(g().outs, outsBefore);
+    ASSERT_EQ(g().runners->RunnerCount(), 1);
+    EXPECT_EQ(g().runners->FirstRunnerBase(), 2);
+    const PlayerGameStats* line = game.session().league().matchup.GetPlayerGameStats(runnerOnFirst_);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->SB, 1);
+}
+
 }  // namespace
-}  // namespace pennantry
+}  // namespace pennantry::defence_test

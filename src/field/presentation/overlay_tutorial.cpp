@@ -1,5 +1,5 @@
 // The played game's walkthrough: a card beside the controls before the first
-// pitch, and cards over the simulation panel's top while the user's team is
+// pitch, and cards in the simulation panel's dock while the user's team is
 // in the field. Neither covers a button the game needs.
 #include <functional>
 #include <iterator>
@@ -8,6 +8,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets.h"
+#include "field/sim_panel/sim_panel_view.h"
 #include "field/presentation/gameplay_tutorial.h"
 #include "field/presentation/overlay_readouts.h"
 #include "league/core/global_settings.h"
@@ -34,7 +35,7 @@ constexpr Card kControls{"How to bat",
 constexpr Card kSimSteps[] = {
     {"Your team in the field", "When the other side bats, the game plays it for you, one batter at a time."},
     {"Sim and Sim Inning", "Sim plays the next batter; Sim Inning plays the rest of the half at once."},
-    {"Your pitcher", "Watch his line: when he tires, Change Pitcher brings in a fresh arm from the bullpen."},
+    {"Your pitcher", "Watch his line; when he tires, Change Pitcher brings in a fresh arm."},
     {"Back to the plate", "After the third out, Continue takes you back to bat."},
 };
 
@@ -61,21 +62,25 @@ GameplayTutorial* AddGameplayWalkthrough(engine::Scene& scene, Node& canvas, Glo
     Node* root = ui::AddGroup(canvas, "tutorialManager", {0, 0, 1280, 720});
     t->tutorialManager = root;
 
-    constexpr engine::Rect kControlsCard{500, 110, 420, 340};
+    // Between the mound and the batter, clear of both and of the panels.
+    constexpr engine::Rect kControlsCard{390, 168, 500, 316};
     t->controlsTutorialParent =
         AddCard(*root, "controlsTutorialParent", kControlsCard, kControls,
-                {20, kPanelTitleHeight, kControlsCard.w - 40, kControlsCard.h - kPanelTitleHeight - 92},
-                {20, kControlsCard.h - 84, kControlsCard.w - 40, 68}, "Got it", [t] { t->ControlsTutorialComplete(); });
+                {20, kPanelTitleHeight, kControlsCard.w - 40, kControlsCard.h - kPanelTitleHeight - 84},
+                {20, kControlsCard.h - 76, kControlsCard.w - 40, 60}, "Got it", [t] { t->ControlsTutorialComplete(); });
 
-    // Over the top of the simulation panel, clear of its buttons.
+    // Where the simulation panel and its bullpen leave room: its titles,
+    // buttons and cards stay in sight.
     t->simTutorialParent = ui::AddGroup(*root, "simTutorialParent", {0, 0, 1280, 720});
-    constexpr engine::Rect kStep{240, 4, 800, 112};
+    namespace dock = sim_panel_layout;
+    constexpr engine::Rect kStep{dock::kDockX, dock::kDockY, dock::kDockW, dock::kDockH};
+    constexpr engine::Rect kStepButton{kStep.w - 20 - 132, kStep.h - 16 - 60, 132, 60};
     const size_t last = std::size(kSimSteps) - 1;
     for (size_t k = 0; k <= last; ++k) {
         const bool isLast = k == last;
         t->simSteps.push_back(AddCard(*t->simTutorialParent, "Step" + std::to_string(k + 1), kStep, kSimSteps[k],
-                                      {20, kPanelTitleHeight - 4, 620, 60}, {656, 22, 124, 68},
-                                      isLast ? "Got it" : "Next",
+                                      {20, kPanelTitleHeight - 4, kStep.w - 40, kStepButton.y - kPanelTitleHeight + 4},
+                                      kStepButton, isLast ? "Got it" : "Next",
                                       [t, isLast] { isLast ? t->SimTutorialComplete() : t->AdvanceSimTutorial(); }));
     }
     return t;

@@ -80,8 +80,10 @@ void AddBattingOrder(engine::Node& view, SimulationPanel& panel)
     SimPanelWidgets& w = panel.ui;
     TitledPanel column = AddColumn(view, "BattingOrder", kBattingOrder, "cpuTeamName", "At bat", &w.cpuStripe);
     w.cpuTeamName = column.title;
-    constexpr float kRowH = 48;
-    constexpr float kRowStep = 50;
+    // The rows end above the walkthrough's dock.
+    constexpr float kRowH = 44;
+    constexpr float kRowStep = 46;
+    static_assert(kBattingOrder.y + kPanelTitleHeight + 8 + 8 * kRowStep + kRowH <= sim_panel_layout::kDockY);
     for (int k = 0; k < 9; ++k) {
         engine::Node* row = ui::AddGroup(*column.node, "Batter" + std::to_string(k + 1),
                                          {12, kPanelTitleHeight + 8 + k * kRowStep, kInner + 8, kRowH});
@@ -265,7 +267,7 @@ void AddBullpenView(engine::Node& view, Pennantry& league, SimulationPanel& pane
         bullpen.RPCards.push_back(card);
         bullpen.pCards.push_back(pitcherCard);
     }
-    Label(view, "Hint", {left, 470, 780, 56}, "Tap a reliever, then bring him in. A pitcher taken out cannot return.",
+    Label(view, "Hint", {left, 450, 780, 40}, "Tap a reliever, then bring him in. A pitcher taken out cannot return.",
           style::kBodySize, style::kMutedInk);
     bullpen.confirm = AddMainAction(view, "Confirm", "Bring In", [&bullpen] { bullpen.PerformPitchingChange(); });
     bullpen.Sim = panel.ui.simView;

@@ -33,6 +33,17 @@ inline constexpr const char* kConfirm = "Canvas/Sim/bullpenView/Confirm";
 inline constexpr const char* kBack = "Canvas/Sim/bullpenView/Back";
 }  // namespace sim_panel
 
+// Where both views leave the canvas to a card over them (the walkthrough):
+// the foot of the batting-order column, over the starter of the side at bat,
+// who does not pitch while his side bats, and clear of every title, button
+// and reliever card.
+namespace sim_panel_layout {
+inline constexpr float kDockX = 24;
+inline constexpr float kDockY = 500;
+inline constexpr float kDockW = 400;
+inline constexpr float kDockH = 196;
+}  // namespace sim_panel_layout
+
 // The simulation panel of a game scene: its object "SimulateGame" (the
 // panel), the bullpen change "PitchingChangeManager", and under `canvas` the
 // view "Sim" (returned; put away as the scene wakes) with the panel's main view and its

@@ -1,7 +1,14 @@
 // The derby's panel and batter chooser, and the in-game walkthrough with its
-// per-game and app-wide flags.
+// per-game and app-wide flags and its place over the simulation panel.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "field/sim_panel/sim_panel_view.h"
 #include "league/core/pennantry.h"
 #include "league/team/team.h"
 #include "overlay_fixture.h"
@@ -89,6 +96,53 @@ TEST_F(GameWalkthrough, TheSimulationStepsRunInOrderAndBothDoneCompleteTheTutori
     ASSERT_TRUE(harness->Press(sim + "/Step4/Done")) << harness->driver().lastError();
     EXPECT_FALSE(Shown(paths::kTutorial));
     EXPECT_TRUE(league.pny.globalSettings.tutorialComplete);
+}
+
+// A widget's rectangle on the canvas: its position summed up to the canvas.
+engine::Rect OnCanvas(const engine::Node& n)
+{
+    engine::Point2 at = n.position;
+    for (const engine::Node* p = n.parent(); p != nullptr && p->name() != "Canvas"; p = p->parent()) {
+        at = at + p->position;
+    }
+    return {at.x, at.y, n.size.x, n.size.y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Under(const engine::Node& n, std::string_view name)
+{
+    for (const engine::Node* p = &n; p != nullptr; p = p->parent()) {
+        if (p->name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(GameWalkthrough, TheSimulationStepsCoverNoTitleTextOrButtonOfThePanelOrTheBullpen)
+{
+    OpenWith(false);
+    g().UpdateGameState(GameState::Sim);
+    const engine::Rect card = OnCanvas(harness->driver().Get(std::string(paths::kSimTutorial) + "/Step1"));
+    // Only the starter of the side at bat, who does not pitch while it bats.
+    int looked = 0;
+    std::function<void(const engine::Node&)> look = [&](const engine::Node& n) {
+        const bool drawn = n.GetComponent<engine::Text>() != nullptr || n.GetComponent<engine::Button>() != nullptr;
+        if (drawn && !Under(n, "cpuPitcher")) {
+            ++looked;
+            EXPECT_FALSE(Overlap(card, OnCanvas(n))) << n.name() << " under the walkthrough";
+        }
+        for (size_t k = 0; k < n.ChildCount(); ++k) {
+            look(n.Child(k));
+        }
+    };
+    look(harness->driver().Get(sim_panel::kSimView));
+    look(harness->driver().Get(sim_panel::kBullpenView));
+    EXPECT_GT(looked, 50);
 }
 
 TEST_F(GameWalkthrough, ACompletedTutorialShowsNothing)

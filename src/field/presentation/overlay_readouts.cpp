@@ -89,12 +89,16 @@ void AddScorebar(Node& batting, MenuManager& menu, const Matchup& m)
 
 void AddLineScore(Node& batting, MenuManager& menu, const Matchup& m)
 {
-    constexpr float kCodeW = 96;
-    constexpr float kCellW = 46;
-    constexpr float kTotalsX = 14 + kCodeW + MenuManager::kLineScoreInnings * kCellW + 14;
-    constexpr float kTotalW = 54;
+    constexpr float kCodeW = 80;
+    constexpr float kCellW = 34;
+    constexpr float kTotalsX = 14 + kCodeW + MenuManager::kLineScoreInnings * kCellW + 12;
+    constexpr float kTotalW = 44;
     constexpr float kRowH = 38;
-    Node* board = AddPanel(batting, "Scoreboard", {kEdge, kEdge, kTotalsX + 3 * kTotalW + 14, 138});
+    constexpr float kWidth = kTotalsX + 3 * kTotalW + 14;
+    // It ends left of the middle, where the field camera shows the
+    // centre-field fence and its distance.
+    static_assert(kEdge + kWidth <= 600);
+    Node* board = AddPanel(batting, "Scoreboard", {kEdge, kEdge, kWidth, 138});
     menu.Scoreboard = board;
     for (int k = 0; k < MenuManager::kLineScoreInnings; ++k) {
         AddLabel(*board, "head" + std::to_string(k + 1), {14 + kCodeW + k * kCellW, 8, kCellW, 28},
@@ -227,7 +231,8 @@ namespace {
 Text* AddNumberPopup(Node& batting, std::string name, float y, const char* caption, Node** node,
                      void (uiPopup::*close)())
 {
-    constexpr float kW = 264;
+    // Narrow enough to leave the right-field pole's distance in sight.
+    constexpr float kW = 232;
     Node* p = AddPanel(batting, std::move(name), {1280 - kEdge - kW, y, kW, 72});
     *node = p;
     AddLabel(*p, "Caption", {16, 4, 160, 24}, caption, style::kSmallSize, false, engine::TextAlign::Left,

@@ -59,7 +59,7 @@ TEST_F(OverlayShots, AHomeRunsPopupOverTheLineScore)
     g().UpdateGameState(GameState::Homerun);
     harness->Frames(1);
     Save("overlay_home_run");
-    ExpectPanelAt(700, 30, "the line score's totals");
+    ExpectPanelAt(540, 30, "the line score's totals");
     ExpectPanelAt(400, 260, "the popup");
 }
 

@@ -38,7 +38,11 @@ void SpriteRenderer::Draw(DrawList& list) const
     }
     const WorldView& view = CurrentWorldView();
     const Point2 s = node().WorldScale();
-    const float grow = view.pixelsPerUnit * view.spriteScale;
+    float grow = view.pixelsPerUnit * view.spriteScale;
+    const float unscaledW = static_cast<float>(sprite->width) / sprite->pixelsPerUnit * grow;
+    if (unscaledW > 0 && unscaledW < minPixels) {
+        grow *= minPixels / unscaledW;
+    }
     const float w = static_cast<float>(sprite->width) / sprite->pixelsPerUnit * (s.x < 0 ? -s.x : s.x) * grow;
     const float h = static_cast<float>(sprite->height) / sprite->pixelsPerUnit * (s.y < 0 ? -s.y : s.y) * grow;
     const Point2 c = view.ToCanvas(node().WorldPosition());

@@ -24,6 +24,10 @@ public:
     Color color{1, 1, 1, 1};
     int sortingOrder = 0;
     bool flipX = false;
+    // At node scale 1 drawn at least this many canvas pixels wide, so that a
+    // small thing stays in sight in a wide view; the node's scale still
+    // applies on top. 0: true to the view.
+    float minPixels = 0;
 
     /* MATERIAL */
     // Draws with `shared` from now on; any copy of this sprite's own is dropped.

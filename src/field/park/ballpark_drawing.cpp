@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/scoreboard_sprites.h"
 #include "art/shape.h"
 #include "art/sprite_builder.h"
 #include "art/sprite_cache.h"
@@ -272,6 +273,18 @@ void BallparkView::Draw(engine::DrawList& list) const
         picture.dest = seen;
         picture.source = {(seen.x - whole.x) / whole.w, (seen.y - whole.y) / whole.h, seen.w / whole.w,
                           seen.h / whole.h};
+    }
+    // Where the figures are drawn larger than life, the bases grow with
+    // them, so that the runners' bags stay in sight.
+    if (view.spriteScale > 1) {
+        const float side = Feet(2.5f) * std::sqrt(2.0f) * view.pixelsPerUnit * view.spriteScale;
+        for (Vec2 base : {park_.firstBase, park_.secondBase, park_.thirdBase}) {
+            const engine::Point2 c = view.ToCanvas({base.x, base.y});
+            auto& bag = list.Add(engine::DrawCommand::Kind::Sprite);
+            bag.sprite = art::BaseSprite();
+            bag.dest = {c.x - side / 2, c.y - side / 2, side, side};
+            bag.color = engine::Color::From({kChalk.r, kChalk.g, kChalk.b, 255});
+        }
     }
     // Each marker's distance, written on the wall behind it.
     for (const FenceMark* mark : park_.Markers()) {

@@ -31,6 +31,7 @@ namespace {
 constexpr int kFigureOrder = 10;
 constexpr int kShadowOrder = 19;
 constexpr int kBallOrder = 20;
+constexpr float kBallMinPixels = 11;
 
 SpriteRenderer* Draw(Node& n, engine::SpriteRef sprite, int order)
 {
@@ -147,8 +148,10 @@ PlateActors BuildPlate(Node& field, const Ballpark& park, const BallparkTriggers
     PlateActors out;
     // The shadow's sprite on its own node, so that it can grow with the
     // ball's height while the shadow's trigger keeps its size.
-    Draw(*t.shadow->AddChild("ShadowImage"), art::BallShadowSprite(), kShadowOrder);
-    Draw(*t.ball, art::BallSprite(), kBallOrder);
+    // Over the whole field the ball would be a few pixels across; it and its
+    // shadow are drawn large enough for the eye to follow.
+    Draw(*t.shadow->AddChild("ShadowImage"), art::BallShadowSprite(), kShadowOrder)->minPixels = kBallMinPixels;
+    Draw(*t.ball, art::BallSprite(), kBallOrder)->minPixels = kBallMinPixels;
     BuildPitcher(field, park, t, out, matchup, settings);
     out.strikeZone = t.strikeZone->AddComponent<StrikeZone>();
     BuildBatter(field, park, t, out, settings);

@@ -10,6 +10,7 @@
 #include "field/game/game_manager.h"
 #include "field/plate/batter_controller.h"
 #include "field/plate/pitch_traverse_trajectory.h"
+#include "field/presentation/overlay_readouts.h"
 #include "field/presentation/overlay_runners.h"
 #include "field/presentation/overlay_show.h"
 #include "league/core/pennantry.h"
@@ -127,6 +128,7 @@ void MenuManager::OnStateChanged(GameState s)
         DisablePitchButton();
         Show(scorebar, false);
         Show(Scoreboard, true);
+        PlaceBatterPanel(overlay_layout::kBatterPanelInPlayY);
         SetPitchSpeed();
         SetExitVelo();
         SetSwingTiming();
@@ -198,9 +200,17 @@ void MenuManager::ShowPrePitchView()
     DisableRunButtons();
     SetScoreBuggy();
     ShowBatterPitcherUI();
+    PlaceBatterPanel(overlay_layout::kBatterPanelY);
     Show(Scoreboard, false);
     Show(scorebar, true);
     SetRunnerBuggy();
+}
+
+void MenuManager::PlaceBatterPanel(float y)
+{
+    if (BatterUI != nullptr) {
+        BatterUI->position.y = y;
+    }
 }
 
 /* buttons */

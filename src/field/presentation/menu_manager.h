@@ -177,6 +177,8 @@ private:
     void OnCue(CueKind kind, std::string_view what);
     // The pre-pitch view: pitch button, score bar, panels, runner panel.
     void ShowPrePitchView();
+    // The batter's panel at canvas height y (overlay_layout).
+    void PlaceBatterPanel(float y);
     void ShowPopup(std::string_view text);
     Team* UserTeam() const;
     Team* CpuTeam() const;

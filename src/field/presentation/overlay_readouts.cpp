@@ -173,7 +173,7 @@ PlayerPanel AddPlayerPanel(Node& batting, std::string name, Rect rect, std::init
 
 void AddPlayerPanels(Node& batting, MenuManager& menu)
 {
-    const PlayerPanel b = AddPlayerPanel(batting, "BatterUI", {kEdge, 196, 330, 208}, {"Hit", "Power", "Speed"},
+    const PlayerPanel b = AddPlayerPanel(batting, "BatterUI", {kEdge, overlay_layout::kBatterPanelY, 330, overlay_layout::kBatterPanelH}, {"Hit", "Power", "Speed"},
                                          menu.batterFill.data(), style::kHighlight);
     menu.BatterUI = b.node;
     menu.batterDisplay = b.portrait;
@@ -232,7 +232,7 @@ Text* AddNumberPopup(Node& batting, std::string name, float y, const char* capti
                      void (uiPopup::*close)())
 {
     // Narrow enough to leave the right-field pole's distance in sight.
-    constexpr float kW = 232;
+    constexpr float kW = 216;
     Node* p = AddPanel(batting, std::move(name), {1280 - kEdge - kW, y, kW, 72});
     *node = p;
     AddLabel(*p, "Caption", {16, 4, 160, 24}, caption, style::kSmallSize, false, engine::TextAlign::Left,

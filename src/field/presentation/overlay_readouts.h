@@ -21,6 +21,12 @@ inline constexpr float kControlH = 104;
 inline constexpr float kEdge = 16;
 inline constexpr float kControlY = 720 - kControlH - kEdge;
 inline constexpr float kRightControlX = 1280 - kControlW - kEdge;
+// The batter's panel stands under the score bar before a pitch; while the
+// ball is in play it steps down into the runner panel's place, out of the
+// left-field corner, above the Return button.
+inline constexpr float kBatterPanelH = 208;
+inline constexpr float kBatterPanelY = 196;
+inline constexpr float kBatterPanelInPlayY = kControlY - 4 - kBatterPanelH;
 }  // namespace overlay_layout
 
 // The score bar and the line score in the top left corner.

@@ -2,8 +2,8 @@
 // the bullpen change, the plate before a pitch, a ball in play with runners
 // going and fielders chasing, and the derby's chooser. Each view is saved
 // for a person to look at (TEST_TMPDIR); the test checks that each is drawn
-// through its own camera and that the field camera shows the centre-field
-// fence's distance clear of the line score.
+// through its own camera and that the field camera shows the fence's
+// distances in centre field and at the poles clear of the overlay.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "field/ball/ball_launch.h"
 #include "field/game/game_manager.h"
 #include "field/harness/headless_game.h"
+#include "field/park/ballpark.h"
 #include "field/park/ballpark_loader.h"
 #include "field/presentation/overlay_builder.h"
 #include "field/runners/runner.h"
@@ -116,19 +117,30 @@ TEST_P(PlayedGameViews, EachViewIsDrawnInThisPark)
     EXPECT_TRUE(Current("Field Camera"));
     EXPECT_EQ(BallController::Instance->state, BallState::InAir) << "the ball on its way";
     EXPECT_GE(RunnerManager::Instance->runners.size(), 3u) << "the batter-runner and both runners";
-    // The centre-field distance is written where the line score leaves it in sight.
+    // The distances in centre field and at the poles are written where no
+    // panel of the overlay covers them.
     const engine::Camera& field = *engine::Camera::Current(game.app());
     const Ballpark& park = GetBallpark(GetParam());
-    const engine::Node& lineScore = game.driver().Get(overlay_paths::kLineScore);
-    ASSERT_TRUE(lineScore.ActiveInHierarchy());
+    const engine::Node& overlay = game.driver().Get(overlay_paths::kBatting);
+    int marks = 0;
     for (const FenceMark* mark : park.Markers()) {
-        if (std::fabs(mark->angleDegrees) > 1) {
+        if (std::fabs(mark->angleDegrees) > 1 && std::fabs(mark->angleDegrees) < 44) {
             continue;
         }
-        const engine::Point2 at = field.WorldToScreen({mark->point.x, mark->point.y});
-        EXPECT_GT(at.y, 24) << park.name << ": its number is written above the fence";
-        EXPECT_GT(at.x - 30, lineScore.position.x + lineScore.size.x) << park.name;
+        ++marks;
+        // Where the drawing writes it: a little beyond the fence.
+        const engine::Vec2 beyond = mark->point + (mark->point - park.homePlate).Normalized() * (9 / kFeetPerUnit);
+        const engine::Point2 at = field.WorldToScreen({beyond.x, beyond.y});
+        const engine::Rect text{at.x - 15, at.y - 8, 30, 16};  // three digits
+        EXPECT_TRUE(engine::Rect({0, 0, 1280, 720}).Contains({text.x, text.y})) << park.name << " " << mark->label;
+        for (size_t k = 0; k < overlay.ChildCount(); ++k) {
+            const engine::Node& panel = overlay.Child(k);
+            const engine::Rect r{panel.position.x, panel.position.y, panel.size.x, panel.size.y};
+            EXPECT_FALSE(panel.activeSelf() && r.Intersect(text).w > 0 && r.Intersect(text).h > 0)
+                << park.name << ": " << mark->label << " under " << panel.name();
+        }
     }
+    EXPECT_EQ(marks, 3) << park.name;
 
     g().UpdateGameState(GameState::Derby);
     game.Frames(2);

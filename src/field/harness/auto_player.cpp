@@ -1,23 +1,42 @@
 #include "field/harness/auto_player.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "engine/core/random.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/scene/app.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/node.h"
 #include "engine/ui/test_driver.h"
 #include "field/game/game_manager.h"
 #include "field/game/game_scene.h"
 #include "field/harness/headless_game.h"
+#include "field/plate/batter_controller.h"
+#include "field/plate/pitch_traverse_trajectory.h"
+#include "field/plate/strike_zone.h"
 #include "flow/scene_names.h"
 
 namespace pennantry {
 
 namespace {
 
-// The swing comes this long after the delivery starts: early, on time or late.
-constexpr double kEarliestSwingSeconds = 0.3;
-constexpr double kLatestSwingSeconds = 1.3;
+// What is on the screen at the plate while a pitch flies: nothing while none does.
+std::optional<PlateView> LookAtThePlate()
+{
+    const pitchTraverseTrajectory* pitch = pitchTraverseTrajectory::Instance.get();
+    if (pitch == nullptr || !pitch->InFlight() || pitch->ball == nullptr || !BatterController::Instance ||
+        !StrikeZone::Instance) {
+        return std::nullopt;
+    }
+    const auto* ball = pitch->ball->GetComponent<engine::Collider2D>();
+    const auto* bat = BatterController::Instance->node().GetComponent<engine::Collider2D>();
+    const auto* zone = StrikeZone::Instance->node().GetComponent<engine::Collider2D>();
+    if (ball == nullptr || bat == nullptr || zone == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Aabb ballBounds = ball->Bounds();
+    return PlateView{pitch->ball->WorldPosition(), ballBounds.Size().y / 2, bat->Bounds(), zone->Bounds()};
+}
 
 }  // namespace
 
@@ -41,7 +60,7 @@ AutoPlayer::AutoPlayer(HeadlessGame& game, BattingPolicy policy, uint64_t seed)
 }
 
 AutoPlayer::AutoPlayer(engine::App& app, engine::TestDriver& driver, BattingPolicy policy, uint64_t seed)
-    : app_(app), driver_(driver), openedAt_(app.clock().ticks()), policy_(policy), hands_(seed ^ 0x5eedba77ULL)
+    : app_(app), driver_(driver), openedAt_(app.clock().ticks()), policy_(policy), batter_(seed ^ 0x5eedba77ULL)
 {
 }
 
@@ -76,13 +95,18 @@ std::string_view AutoPlayer::Decide()
         }
         pitchedAt_ = now;
         result_.plays += 1;
-        const bool swings = policy_ == BattingPolicy::Auto || g.homerunderby;
-        swingAt_ = swings ? now + engine::SecondsToTicks(hands_.Real(kEarliestSwingSeconds, kLatestSwingSeconds)) : -1;
+        batting_ = policy_ == BattingPolicy::Auto || g.homerunderby;
+        batter_.NewPitch();
         return game_controls::kPitch;
     }
-    if (swingAt_ >= 0 && now >= swingAt_ && g.state == GameState::MidPitch) {
-        swingAt_ = -1;
-        return game_controls::kSwing;
+    if (batting_ && g.state == GameState::MidPitch) {
+        if (const std::optional<PlateView> view = LookAtThePlate()) {
+            const bool swing = batter_.SwingNow(now, *view, g.homerunderby);
+            batting_ = !batter_.Decided();
+            if (swing) {
+                return game_controls::kSwing;
+            }
+        }
     }
     return "";
 }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/core/random.h"
+#include "field/harness/auto_batter.h"
 
 namespace engine {
 class App;
@@ -15,9 +15,9 @@ namespace pennantry {
 
 class HeadlessGame;
 
-// How the headless player bats: never swings, or swings at every pitch a
-// random moment after the delivery starts. In the derby, where a take can
-// never end the game, the never-swinging player swings too.
+// How the headless player bats: never swings, or as a fair human hitter
+// (AutoBatter). In the derby, where a take can never end the game, the
+// never-swinging player swings too, at every pitch.
 enum class BattingPolicy { Never, Auto };
 
 // "never" or "auto"; false for anything else.
@@ -33,7 +33,7 @@ struct AutoPlayResult {
 
 // A player of an opened game, through the game's controls: Pitch when the
 // button would take it, Swing by the policy, Sim Inning and Continue on the
-// simulation panel. The swing moments come from their own stream seeded
+// simulation panel. His batting draws come from their own stream seeded
 // with `seed`, so the game's draws stay its own.
 class AutoPlayer {
 public:
@@ -60,10 +60,10 @@ private:
     engine::TestDriver& driver_;
     int64_t openedAt_ = 0;
     BattingPolicy policy_;
-    engine::Random hands_;
+    AutoBatter batter_;
     AutoPlayResult result_;
     int64_t pitchedAt_ = -1;
-    int64_t swingAt_ = -1;
+    bool batting_ = false;  // he may still swing at this pitch
 };
 
 // Plays an opened game to its end (or `limitSeconds` of game time), calling

@@ -53,6 +53,13 @@ void CountEndings(const EventLog& log, std::array<int, kPlayEndingCount>& ending
     }
 }
 
+void CountTimings(const EventLog& log, std::array<int, kSwingTimingCount>& timings)
+{
+    for (size_t k = 0; k < kSwingTimingCount; ++k) {
+        timings[k] += log.Count("text", kSwingTimingNames[k]);
+    }
+}
+
 }  // namespace
 
 void GameShape::Add(const Matchup& m, const EventLog& log)
@@ -78,6 +85,7 @@ void GameShape::Add(const Matchup& m, const EventLog& log)
         }
     }
     CountEndings(log, endings);
+    CountTimings(log, timings);
 }
 
 double GameShape::PerTeamGame(int total) const { return games > 0 ? static_cast<double>(total) / games : 0; }
@@ -106,6 +114,18 @@ std::vector<std::string> GameShape::Lines() const
                       all > 0 ? 100.0 * endings[static_cast<size_t>(k)] / all : 0.0, all);
         out.emplace_back(line);
     }
+    int contacts = 0;
+    for (int c : timings) {
+        contacts += c;
+    }
+    std::string timing = "  contacts by timing:";
+    for (size_t k = 0; k < kSwingTimingCount; ++k) {
+        std::snprintf(line, sizeof line, " %s %.1f%%", kSwingTimingNames[k],
+                      contacts > 0 ? 100.0 * timings[k] / contacts : 0.0);
+        timing += line;
+    }
+    std::snprintf(line, sizeof line, " of %d", contacts);
+    out.push_back(timing + line);
     return out;
 }
 

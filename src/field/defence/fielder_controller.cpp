@@ -295,8 +295,13 @@ bool FielderController::TakeBall()
     case BallState::AtRest: CatchBall(); return true;
     case BallState::InAir:
         // Caught on the fly: the batter is out (the state machine sounds it)
-        // and his runner leaves the field.
+        // and his runner leaves the field. A ball already ruled a home run
+        // (off the foul pole) is dead: taking it puts nobody out, and the
+        // batter still trots home to end the play.
         CatchBall();
+        if (InGameState(GameState::Homerun)) {
+            return true;
+        }
         if (gm != nullptr) {
             gm->OutRecorded(gm->CurrentBatter());
         }

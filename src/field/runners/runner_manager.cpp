@@ -60,8 +60,11 @@ void RunnerManager::OnGameStateChanged(GameState s)
 void RunnerManager::OnBallStateChanged(BallState s)
 {
     const BallController* ball = BallController::Instance.get();
-    if (s == BallState::Caught && ball != nullptr && ball->prevstate == BallState::InAir) {
-        // A fly ball caught: everyone back to the base he left.
+    if (s == BallState::Caught && ball != nullptr && ball->prevstate == BallState::InAir &&
+        !InGameState(GameState::Homerun)) {
+        // A fly ball caught: everyone back to the base he left. A home run
+        // off the pole taken on its way down is still a home run: the trot
+        // goes on.
         for (Runner* r : std::vector<Runner*>(runners)) {
             r->SendBack();
         }

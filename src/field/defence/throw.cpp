@@ -28,26 +28,45 @@ void Throw::Awake()
 {
     Instance.Publish(this);
     subscription_ = BallController::OnBallStateChanged.Subscribe([this](BallState s) { OnBallStateChanged(s); });
+    gameSubscription_ = GameManager::OnGameStateChanged.Subscribe([this](GameState s) { OnGameStateChanged(s); });
 }
 
-void Throw::OnDestroy() { subscription_.Reset(); }
+void Throw::OnDestroy()
+{
+    subscription_.Reset();
+    gameSubscription_.Reset();
+}
+
+void Throw::Stop()
+{
+    for (engine::Rigidbody2D* body : {shadowBody, ballBody}) {
+        if (body != nullptr) {
+            body->SetVelocity({0, 0});
+        }
+    }
+    thrown = false;
+    throwingError = false;
+    errant_ = false;
+    if (BallController::Instance) {
+        BallController::Instance->SetThrow(nullptr);
+    }
+}
 
 void Throw::OnBallStateChanged(BallState s)
 {
     if (s == BallState::Caught) {
-        for (engine::Rigidbody2D* body : {shadowBody, ballBody}) {
-            if (body != nullptr) {
-                body->SetVelocity({0, 0});
-            }
-        }
-        thrown = false;
-        throwingError = false;
-        errant_ = false;
-        if (BallController::Instance) {
-            BallController::Instance->SetThrow(nullptr);
-        }
+        Stop();
     } else if (s == BallState::Thrown) {
         up = down = horizontal = false;
+    }
+}
+
+void Throw::OnGameStateChanged(GameState s)
+{
+    // Otherwise the shadow's body keeps the throw's velocity into the next
+    // play and carries the next batted ball's shadow away once it rests.
+    if (s == GameState::EndPlay && thrown) {
+        Stop();
     }
 }
 

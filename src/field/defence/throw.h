@@ -7,6 +7,7 @@
 #include "engine/scene/instance.h"
 #include "field/ball/ball_state.h"
 #include "field/ball/throw_arc.h"
+#include "field/game/game_state.h"
 
 namespace engine {
 class Node;
@@ -47,6 +48,9 @@ public:
     void SetCutoff(engine::Node* t) { cutoff = t; }
     void SetBallReleaseTransform(engine::Vec2 pos);
     void SetThrowDirection();
+    // The ball stops where it is: taken, or the play is over with a throw
+    // still in flight (the third out made while it flew).
+    void Stop();
 
     /* THE BALL FOLLOWS IT (ThrowRole) */
     void UpdateDistances() override { CalculateDistanceFormThrower(); }
@@ -81,6 +85,7 @@ public:
 
 private:
     void OnBallStateChanged(BallState s);
+    void OnGameStateChanged(GameState s);
     FielderController* Thrower() const;
 
     engine::Curve arc_;
@@ -88,6 +93,7 @@ private:
     bool errant_ = false;
     engine::Vec2 releasedFrom_;
     engine::Event<BallState>::Subscription subscription_;
+    engine::Event<GameState>::Subscription gameSubscription_;
 };
 
 // Ground-plane distance between two nodes' world positions.

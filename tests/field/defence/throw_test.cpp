@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "defence_fixture.h"
+#include "field/game/game_manager.h"
 
 namespace pennantry::defence_test {
 namespace {
@@ -74,6 +75,22 @@ TEST_F(Throws, AnErrantThrowWithNobodyOnBaseIsNoErrorButStillStops)
     ASSERT_TRUE(Until([&] { return throwing().Errant(); }, 120));
     EXPECT_FALSE(throwing().throwingError);
     ASSERT_TRUE(Until([&] { return ball().state == BallState::Held; }, 600));
+}
+
+TEST_F(Throws, APlayOverWithAThrowInFlightLeavesTheBallStillForTheNextPlay)
+{
+    runners.count = 1;
+    runners.running = true;
+    runners.lead = 1;
+    GiveBall(F(P::Shortstop));
+    ASSERT_TRUE(Until([&] { return ball().state == BallState::Thrown; }, 60));
+    app.RunFrames(2);
+    // The third out was made elsewhere while the ball flew.
+    GameManager::OnGameStateChanged.Invoke(GameState::EndPlay);
+    EXPECT_FALSE(throwing().thrown);
+    const engine::Vec2 shadowAt = ball().shadow->WorldPosition();
+    app.RunFrames(30);
+    EXPECT_EQ(ball().shadow->WorldPosition(), shadowAt);
 }
 
 TEST_F(Throws, WithNoRunnersTheHolderKeepsTheBallAndNobodyThrows)

@@ -71,14 +71,18 @@ void AddControls(Node& batting, MenuManager& menu)
 void AddPausePanel(Node& canvas, MenuManager& menu)
 {
     MenuManager* m = &menu;
-    const Modal pause = AddModal(canvas, "pauseGO", {400, 190, 480, 300}, "Paused",
-                                 "The game waits until you resume.");
+    constexpr engine::Rect kPanel{380, 156, 520, 340};
+    // It hides the walkthrough's card, which waits under it before a pitch.
+    static_assert(kPanel.x <= kControlsCard.x && kPanel.y <= kControlsCard.y &&
+                  kPanel.x + kPanel.w >= kControlsCard.x + kControlsCard.w &&
+                  kPanel.y + kPanel.h >= kControlsCard.y + kControlsCard.h);
+    const Modal pause = AddModal(canvas, "pauseGO", kPanel, "Paused", "The game waits until you resume.");
     Node& panel = *pause.panel.node;
-    ui::AddText(panel, "soundLabel", {20, 140, 200, 48}, "Sound", style::kBodySize)->color = style::kInk;
-    menu.pauseSound = AddTwoSpriteButton(panel, "pauseSound", {364, 140, 96, 48}, false, [m] { m->ToggleSound(); },
-                                         art::ToggleOnSprite(), art::ToggleOffSprite());
-    engine::Button* resume =
-        AddActionButton(panel, "Resume", {20, 300 - 20 - 72, 440, 72}, "Resume", [m] { m->Unpause(); }, style::kGo, 30);
+    ui::AddText(panel, "soundLabel", {20, 160, 200, 48}, "Sound", style::kBodySize)->color = style::kInk;
+    menu.pauseSound = AddTwoSpriteButton(panel, "pauseSound", {kPanel.w - 20 - 96, 160, 96, 48}, false,
+                                         [m] { m->ToggleSound(); }, art::ToggleOnSprite(), art::ToggleOffSprite());
+    engine::Button* resume = AddActionButton(panel, "Resume", {20, kPanel.h - 20 - 72, kPanel.w - 40, 72}, "Resume",
+                                             [m] { m->Unpause(); }, style::kGo, 30);
     canvas.app().system<engine::UiSystem>().AddCancelButton(resume);
     // Built shown, so that its switch wakes with the scene; the overlay hides it.
     pause.cover->SetActive(true);

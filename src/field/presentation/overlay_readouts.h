@@ -2,6 +2,8 @@
 
 // The overlay builder's parts (overlay_builder.cpp puts them together).
 
+#include "engine/gfx/rect.h"
+
 namespace engine {
 class Node;
 class Scene;
@@ -27,6 +29,8 @@ inline constexpr float kRightControlX = 1280 - kControlW - kEdge;
 inline constexpr float kBatterPanelH = 208;
 inline constexpr float kBatterPanelY = 196;
 inline constexpr float kBatterPanelInPlayY = kControlY - 4 - kBatterPanelH;
+// The walkthrough's card on the controls: between the mound and the batter.
+inline constexpr engine::Rect kControlsCard{390, 168, 500, 316};
 }  // namespace overlay_layout
 
 // The score bar and the line score in the top left corner.

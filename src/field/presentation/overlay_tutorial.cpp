@@ -62,8 +62,7 @@ GameplayTutorial* AddGameplayWalkthrough(engine::Scene& scene, Node& canvas, Glo
     Node* root = ui::AddGroup(canvas, "tutorialManager", {0, 0, 1280, 720});
     t->tutorialManager = root;
 
-    // Between the mound and the batter, clear of both and of the panels.
-    constexpr engine::Rect kControlsCard{390, 168, 500, 316};
+    constexpr engine::Rect kControlsCard = overlay_layout::kControlsCard;
     t->controlsTutorialParent =
         AddCard(*root, "controlsTutorialParent", kControlsCard, kControls,
                 {20, kPanelTitleHeight, kControlsCard.w - 40, kControlsCard.h - kPanelTitleHeight - 84},

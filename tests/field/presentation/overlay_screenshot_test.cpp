@@ -67,7 +67,7 @@ TEST_F(OverlayShots, ThePausePanel)
 {
     ASSERT_TRUE(harness->Press(paths::kPause));
     Save("overlay_pause");
-    ExpectPanelAt(420, 460, "the pause panel");
+    ExpectPanelAt(700, 290, "the pause panel");
 }
 
 TEST_F(OverlayShots, TheDerbyChooser)

@@ -89,17 +89,21 @@ void AddPausePanel(Node& canvas, MenuManager& menu)
     menu.pauseGO = pause.cover;
 }
 
-// The derby's score at the top, and the chooser of the user's batter.
+// The derby's score at the top, right of the mound (the pitcher's wind-up
+// stays in sight) and of the centre-field fence, and the chooser of the
+// user's batter.
 void AddDerby(Node& canvas, MenuManager& menu, const Team* user)
 {
-    Node* derby = &ui::AddImage(canvas, "derby", {440, kEdge, 400, 132}, style::kPanel, art::PanelSprite())->node();
+    constexpr float kScoreW = 312;
+    Node* derby = &ui::AddImage(canvas, "derby", {728, kEdge, kScoreW, 120}, style::kPanel, art::PanelSprite())->node();
     menu.derbyPanel = derby;
-    ui::AddText(*derby, "Title", {16, 6, 368, 34}, "Home-run derby", style::kPanelTitleSize, engine::TextAlign::Center)
+    ui::AddText(*derby, "Title", {12, 4, kScoreW - 24, 34}, "Home-run derby", style::kPanelTitleSize,
+                engine::TextAlign::Center)
         ->bold = true;
-    menu.derbyUser = ui::AddText(*derby, "derbyUser", {16, 44, 180, 40}, "", 28, engine::TextAlign::Center);
-    menu.derbyCPU = ui::AddText(*derby, "derbyCPU", {204, 44, 180, 40}, "", 28, engine::TextAlign::Center);
+    menu.derbyUser = ui::AddText(*derby, "derbyUser", {12, 40, kScoreW / 2 - 12, 40}, "", 28, engine::TextAlign::Center);
+    menu.derbyCPU = ui::AddText(*derby, "derbyCPU", {kScoreW / 2, 40, kScoreW / 2 - 12, 40}, "", 28, engine::TextAlign::Center);
     menu.derbyOuts =
-        ui::AddText(*derby, "derbyOuts", {16, 88, 368, 34}, "", style::kBodySize, engine::TextAlign::Center);
+        ui::AddText(*derby, "derbyOuts", {12, 82, kScoreW - 24, 32}, "", style::kBodySize, engine::TextAlign::Center);
     for (engine::Text* t : {menu.derbyUser, menu.derbyCPU}) {
         t->bold = true;
     }

@@ -76,7 +76,7 @@ TEST_F(OverlayShots, TheDerbyChooser)
     harness->Frames(1);
     Save("overlay_derby");
     ExpectPanelAt(220, 560, "the chooser");
-    ExpectPanelAt(460, 130, "the derby's score");
+    ExpectPanelAt(736, 60, "the derby's score");
 }
 
 }  // namespace

@@ -146,6 +146,9 @@ TEST_P(PlayedGameViews, EachViewIsDrawnInThisPark)
     game.Frames(2);
     Shoot("derby");
     EXPECT_TRUE(game.driver().Visible(overlay_paths::kDerbyChooser));
+    ASSERT_TRUE(game.Press(std::string(overlay_paths::kDerbyChooser) + "/Batter4"));
+    ASSERT_TRUE(game.RunUntil([this] { return g().PitchAllowed(); }, 30));
+    Shoot("derby_at_bat");
 }
 
 // The common frame with short and middling fences, a deep park, an uneven one.

@@ -2,12 +2,14 @@
 // the bullpen change, the plate before a pitch, a ball in play with runners
 // going and fielders chasing, and the derby's chooser. Each view is saved
 // for a person to look at (TEST_TMPDIR); the test checks that each is drawn
-// through its own camera and that the field camera shows the fence's
-// distances in centre field and at the poles clear of the overlay.
+// through its own camera, that no panel hides the pitcher or the batter
+// before a pitch, and that the field camera shows the fence's distances in
+// centre field and at the poles clear of the overlay.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/camera.h"
 #include "engine/scene/node.h"
@@ -53,6 +55,35 @@ protected:
         return c != nullptr && c->node().name() == camera;
     }
     GameManager& g() { return game.game(); }
+
+    // The shown panels of the overlay, the derby's score and the
+    // walkthrough's card over `world` as the current camera shows it.
+    std::string PanelsOver(engine::Vec2 world)
+    {
+        const engine::Point2 at = engine::Camera::Current(game.app())->WorldToScreen({world.x, world.y});
+        std::string over;
+        const engine::Node& batting = game.driver().Get(overlay_paths::kBatting);
+        std::vector<const engine::Node*> panels{&game.driver().Get(overlay_paths::kDerbyPanel),
+                                                &game.driver().Get(overlay_paths::kControlsTutorial)};
+        for (size_t k = 0; k < batting.ChildCount(); ++k) {
+            panels.push_back(&batting.Child(k));
+        }
+        for (const engine::Node* p : panels) {
+            const engine::Rect r{p->position.x, p->position.y, p->size.x, p->size.y};
+            if (p->ActiveInHierarchy() && r.Contains(at)) {
+                over += " " + p->name();
+            }
+        }
+        return over;
+    }
+    // Before a pitch: the pitcher on the mound and the batter in his box.
+    void ExpectThePitchInSight(const char* when)
+    {
+        const Ballpark& park = GetBallpark(GetParam());
+        for (const engine::Vec2 spot : {park.mound, park.batterLeft, park.batterRight}) {
+            EXPECT_EQ(PanelsOver(spot), "") << when << " at (" << spot.x << ", " << spot.y << ")";
+        }
+    }
 
     // Runners on first and third, as if each had walked there.
     void PutOnFirstAndThird()
@@ -110,6 +141,7 @@ TEST_P(PlayedGameViews, EachViewIsDrawnInThisPark)
     PutOnFirstAndThird();
     Shoot("pitch");
     EXPECT_TRUE(Current("Main Camera")) << "the camera behind the plate";
+    ExpectThePitchInSight("before a pitch");
 
     HitIntoTheGap();
     game.Frames(48);
@@ -149,6 +181,7 @@ TEST_P(PlayedGameViews, EachViewIsDrawnInThisPark)
     ASSERT_TRUE(game.Press(std::string(overlay_paths::kDerbyChooser) + "/Batter4"));
     ASSERT_TRUE(game.RunUntil([this] { return g().PitchAllowed(); }, 30));
     Shoot("derby_at_bat");
+    ExpectThePitchInSight("in the derby");
 }
 
 // The common frame with short and middling fences, a deep park, an uneven one.

@@ -231,19 +231,22 @@ namespace {
 Text* AddNumberPopup(Node& batting, std::string name, float y, const char* caption, Node** node,
                      void (uiPopup::*close)())
 {
-    // Narrow enough to leave the right-field pole's distance in sight.
-    constexpr float kW = 216;
+    // Narrow enough to leave the right-field pole's distance in sight in
+    // every park.
+    constexpr float kW = 200;
+    constexpr float kCloseW = 44;
     Node* p = AddPanel(batting, std::move(name), {1280 - kEdge - kW, y, kW, 72});
     *node = p;
-    AddLabel(*p, "Caption", {16, 4, 160, 24}, caption, style::kSmallSize, false, engine::TextAlign::Left,
+    AddLabel(*p, "Caption", {14, 4, kW - 28, 24}, caption, style::kSmallSize, false, engine::TextAlign::Left,
              style::kMutedInk);
-    Text* value = AddLabel(*p, "Value", {16, 26, 180, 40}, "", 30, true);
+    const float valueW = close != nullptr ? kW - 14 - kCloseW - 16 : kW - 28;
+    Text* value = AddLabel(*p, "Value", {14, 28, valueW, 38}, "", 26, true);
     if (close != nullptr) {
         auto* closer = p->AddComponent<uiPopup>();
         closer->go = p;
         engine::Button* b = ui::AddButton(
-            *p, "Close", {kW - 60, 12, 48, 48}, "x", [closer, close] { (closer->*close)(); }, art::ButtonSprite(),
-            style::kBand);
+            *p, "Close", {kW - 12 - kCloseW, 14, kCloseW, kCloseW}, "x", [closer, close] { (closer->*close)(); },
+            art::ButtonSprite(), style::kBand);
         ButtonCaption(b)->fontSize = 24;
     }
     return value;

@@ -184,8 +184,8 @@ TEST_P(PlayedGameViews, EachViewIsDrawnInThisPark)
     ExpectThePitchInSight("in the derby");
 }
 
-// The common frame with short and middling fences, a deep park, an uneven one.
-INSTANTIATE_TEST_SUITE_P(FourParks, PlayedGameViews, ::testing::Values(2, 6, 10, 13));
+// The common frame with short and middling fences, the widest corners, a deep park.
+INSTANTIATE_TEST_SUITE_P(FourParks, PlayedGameViews, ::testing::Values(2, 6, 8, 10));
 
 }  // namespace
 }  // namespace pennantry

@@ -158,6 +158,12 @@ void GameManager::OutRecorded(Player* p)
         if (!batterIncr) {
             NextBatter();
             batterIncr = true;
+            // A foul caught in the air closes as a foul does, with no new
+            // at-bat of its own: the next batter's count starts here, as
+            // after a strikeout.
+            if (state == GameState::Foul) {
+                SetCount();
+            }
         }
     }
     outs += 1;

@@ -1,5 +1,6 @@
 #include "field/defence/base.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/tags.h"
@@ -130,7 +131,11 @@ void Base::RunnerIsOut(bool forceout, Runner* r)
     }
 }
 
-void Base::ResetBase() { fielderTouching = runnerTouching = false; }
+void Base::ResetBase()
+{
+    fielderTouching = runnerTouching = false;
+    fieldersInside_.clear();
+}
 
 /* fielders */
 
@@ -138,6 +143,9 @@ void Base::FielderEntered(engine::Node& other)
 {
     fielderTouching = true;
     fielder = other.GetComponent<FielderController>();
+    if (fielder != nullptr) {
+        fieldersInside_.push_back(fielder);
+    }
     // The umpire calls it only with a runner on his way here to be put out.
     const RunnerManager* manager = RunnerManager::Instance.get();
     if (fielder != nullptr && fielder->hasBall && IsForceOut() && !runnerTouching && manager != nullptr &&
@@ -148,11 +156,18 @@ void Base::FielderEntered(engine::Node& other)
 
 void Base::FielderLeft(engine::Node& other)
 {
-    (void)other;
-    fielderTouching = false;
+    std::erase(fieldersInside_, other.GetComponent<FielderController>());
+    fielderTouching = !fieldersInside_.empty();
+    if (fielderTouching) {
+        fielder = fieldersInside_.back();
+    }
 }
 
-bool Base::FielderWithBallOnBase() const { return fielderTouching && fielder != nullptr && fielder->hasBall; }
+bool Base::FielderWithBallOnBase() const
+{
+    return std::any_of(fieldersInside_.begin(), fieldersInside_.end(),
+                       [](const FielderController* f) { return f->hasBall; });
+}
 
 std::array<Base*, 4> BuildBases(const BallparkTriggers& triggers)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "field/defence/defence_roles.h"
@@ -38,13 +39,15 @@ public:
     // The umpire's out here, and the runner removed: with `forceout` the
     // runner heading for this base, else `r`; the out is recorded.
     void RunnerIsOut(bool forceout, Runner* r);
-    // Both touching flags false.
+    // Both touching flags false, nobody inside.
     void ResetBase();
 
     /* FIELDS (the game's own names) */
+    // Some fielder is inside the trigger.
     bool fielderTouching = false;
     bool runnerTouching = false;
-    // The last fielder who entered (kept when he leaves).
+    // The last fielder who entered and is still inside; kept when the last
+    // one leaves.
     FielderController* fielder = nullptr;
     Bases _base;
     int basenum;
@@ -57,6 +60,10 @@ private:
     void FielderLeft(engine::Node& other);
     // A fielder holding the ball stands on this base.
     bool FielderWithBallOnBase() const;
+
+    // The fielders inside, in the order they came: one running through
+    // (a pitcher backing up home) leaves the others standing on the base.
+    std::vector<FielderController*> fieldersInside_;
     // Home plate: the arriving runner is out, safe or scores.
     void RunnerAtHome(Runner& r);
 };

@@ -266,10 +266,15 @@ void GameSituation::Give(FielderController& f, FielderRole role)
 
 void GameSituation::ReassignMIF()
 {
-    if (FielderController* ss = At(P::Shortstop); ss != nullptr && ss->targettingBall) {
+    // Only a fielder still going for the ball: the one who took it (the
+    // caught ball's shadow leaves the zone as it is hidden) holds or throws it.
+    const auto goingForTheBall = [](const FielderController* f) {
+        return f != nullptr && f->targettingBall && !f->hasBall && f->state != FielderState::Throw;
+    };
+    if (FielderController* ss = At(P::Shortstop); goingForTheBall(ss)) {
         LfCutoff(*ss);
     }
-    if (FielderController* second = At(P::Second); second != nullptr && second->targettingBall) {
+    if (FielderController* second = At(P::Second); goingForTheBall(second)) {
         RfCutoff(*second);
     }
     if (FielderController* third = At(P::Third); third != nullptr && third->targettingBall && !third->hasBall) {

@@ -60,6 +60,17 @@ void TypeText(const char* text)
     Push(e);
 }
 
+// The window without a display, drawn by SDL's software renderer: the GL
+// driver's threads and the thread storage of its unloaded libraries make the
+// address sanitizer's leak check crash at exit, and these tests are about
+// events, not drawing.
+void UseOffscreenWindow()
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
 // Runs a scripted step in every frame of the window's loop.
 struct Script : engine::Component {
     std::function<void(int frame)> step;
@@ -74,8 +85,7 @@ struct Script : engine::Component {
 // wheel, the keyboard and the window's focus.
 TEST(Window, SdlEventsReachTheWidgetsThroughTheDesktopLoop)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    UseOffscreenWindow();
     engine::App app;
     engine::Node* canvas = ui::AddCanvas(app.scene().root(), "Canvas");
     std::vector<std::string> clicks;
@@ -140,8 +150,7 @@ TEST(Window, SdlEventsReachTheWidgetsThroughTheDesktopLoop)
 // focus is let go.
 TEST(Window, ControlKeysPressAndHoldTheirButtonsAndLetGoWhenTheFocusGoes)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    UseOffscreenWindow();
     engine::App app;
     engine::Node* canvas = ui::AddCanvas(app.scene().root(), "Canvas");
     int swings = 0;

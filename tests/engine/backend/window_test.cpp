@@ -159,30 +159,35 @@ TEST(Window, ControlKeysPressAndHoldTheirButtonsAndLetGoWhenTheFocusGoes)
     engine::UiSystem& system = app.system<engine::UiSystem>();
     system.AddKeyShortcut(engine::ControlKey::Space, swing);
     system.AddKeyShortcut(engine::ControlKey::Right, advance);
-    std::vector<bool> advanceHeld;
+    // Each step waits for the window to hand over the events of the one
+    // before: a busy machine runs several frames between two reads.
+    enum class Step { Keys, Held, LetGo, Done } step = Step::Keys;
     auto* script = app.scene().Add("Script")->AddComponent<Script>();
     script->step = [&](int frame) {
-        if (frame == 1) {
+        if (step == Step::Keys) {
             ControlKey(SDLK_SPACE, SDL_KEYDOWN);
             ControlKey(SDLK_SPACE, SDL_KEYDOWN, 1);
             ControlKey(SDLK_SPACE, SDL_KEYDOWN, 1);
             ControlKey(SDLK_SPACE, SDL_KEYUP);
             ControlKey(SDLK_RIGHT, SDL_KEYDOWN);
-        } else if (frame == 3) {
-            advanceHeld.push_back(advance->held());
+            step = Step::Held;
+        } else if (step == Step::Held && advance->held()) {
             SDL_Event focus{};
             focus.type = SDL_WINDOWEVENT;
             focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
             Push(focus);
-        } else if (frame == 5) {
-            advanceHeld.push_back(advance->held());
+            step = Step::LetGo;
+        } else if (step == Step::LetGo && !advance->held()) {
+            step = Step::Done;
             app.Quit();
+        } else if (frame > 600) {
+            app.Quit();  // the events never came: end rather than hang
         }
     };
     ASSERT_EQ(engine::RunWindow(app), 0);
+    EXPECT_EQ(step, Step::Done);
     EXPECT_EQ(swings, 1);
     EXPECT_FALSE(swing->held());
-    EXPECT_EQ(advanceHeld, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

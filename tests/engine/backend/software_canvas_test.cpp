@@ -173,7 +173,7 @@ struct QuitAfter : engine::Component {
 
 TEST(Window, RunsFramesAndClosesCleanlyWhenTheGameQuits)
 {
-    // The test environment selects SDL's offscreen driver explicitly.
+    // The test environment selects SDL's offscreen driver and software rendering.
     engine::App app;
     auto* quitter = app.scene().Add("q")->AddComponent<QuitAfter>();
     EXPECT_EQ(engine::RunWindow(app), 0);

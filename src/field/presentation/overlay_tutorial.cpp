@@ -28,9 +28,9 @@ struct Card {
 };
 
 constexpr Card kControls{"How to bat",
-                         "Pitch starts the pitch; press Swing as the ball reaches the plate. With runners "
-                         "on, each Steal switch sends that runner on the pitch. While the ball is in play, Advance "
-                         "and Return move your runners. Pause waits between pitches."};
+                         "Pitch starts the pitch; press Swing as the ball reaches the plate (space does "
+                         "both). A runner's Steal switch sends him on the pitch. While the ball is in play, "
+                         "Advance and Return (the arrow keys) move your runners. Pause waits between pitches."};
 
 constexpr Card kSimSteps[] = {
     {"Your team in the field", "When the other side bats, the game plays it for you, one batter at a time."},

@@ -56,8 +56,14 @@ TEST_F(Plays, AThrowInFlightAndTheCloseCallAtFirstAreDrawn)
         [this] { return ball().state == BallState::Thrown && Throw::Instance->GetArcPoint() > 0.45f; }, 10))
         << Log();
     Shot("throw_in_flight");
-    ASSERT_TRUE(game.RunUntil([this] { return F(FielderPosition::First).hasBall; }, 5)) << Log();
+    // The ball a stride from the first baseman's glove, the runner at the bag.
+    ASSERT_TRUE(game.RunUntil(
+        [this] { return ball().state != BallState::Thrown || Throw::Instance->GetArcPoint() > 0.85f; }, 5))
+        << Log();
+    ASSERT_EQ(ball().state, BallState::Thrown) << Log();
+    ASSERT_EQ(g().runners->RunnerCount(), 1) << "the batter-runner still on his way";
     Shot("close_play_at_first");
+    ASSERT_TRUE(game.RunUntil([this] { return F(FielderPosition::First).hasBall; }, 5)) << Log();
 }
 
 

@@ -56,7 +56,6 @@ FielderController* AddFielder(engine::Node& field, FielderPosition pos, const De
     f->throwDownReleasePoint = park.throwDown;
     f->throwUpReleasePoint = park.throwUp;
     f->reach = park.fielderTriggerRadius + park.ballRadius;
-    f->throwSpeedScale = park.throwSpeedScale;
     engine::Animator& a = animator->animator();
     a.BindEvent("ThrowBallHorizontal", [f] { f->ThrowBallHorizontal(); });
     a.BindEvent("ThrowBallDown", [f] { f->ThrowBallDown(); });

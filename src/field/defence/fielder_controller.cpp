@@ -379,7 +379,7 @@ void FielderController::ThrowBall()
         UpdateFielderState(FielderState::Idle, FielderSubState::none);
         return;
     }
-    t->speed = throwSpeed * throwSpeedScale;
+    t->speed = throwSpeed;
     const engine::Vec2 d = t->dirNormalized;
     engine::Node& n = node();
     if (std::fabs(d.x) + kSidewaysBias > std::fabs(d.y)) {

@@ -86,8 +86,6 @@ public:
     float difficultyMod = 1;
     float speed = 0;  // from the rating; the run's own speed moves him
     float throwSpeed = 4.75f;
-    // The field's units over the ratings' (set by the scene).
-    float throwSpeedScale = 1;
     engine::Vec2 startingLocation;
     engine::Vec2 target;
     bool hasBall = false;

@@ -164,9 +164,6 @@ struct Ballpark {
     // A fielder's run: its top speed (units per second, also how fast he
     // gets going) and the share of it by how far he has got going (0 to 1).
     float fielderRunSpeed = 0;
-    // The ratings' throwing speeds (4 to 6 a second for an infielder) in
-    // this field's units: how much faster a throw flies here.
-    float throwSpeedScale = 1;
     engine::Curve fielderRun;
     // A throw's height above its shadow by its flight fraction (0 to 1).
     engine::Curve ballArc;

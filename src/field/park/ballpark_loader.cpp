@@ -46,7 +46,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& Keys()
         {"relay", {"LF", "CF", "RF"}}, {"backup", {"1B", "3B", "home"}},
         {"fielder_trigger_radius", {}}, {"runner_trigger_radius", {}}, {"runner_acceleration", {}},
         {"throw_point", {"horizontal", "down", "up"}},
-        {"fielder_run_speed", {}}, {"throw_speed_scale", {}}, {"curve", {"fielder_run", "ball_arc"}},
+        {"fielder_run_speed", {}}, {"curve", {"fielder_run", "ball_arc"}},
         {"throw_clip", {"length", "release"}}, {"popup", {"deep_y", "central_x"}},
         {"zone", {"pitcher", "catcher", "infield", "outfield"}},
         {"fence", {}}, {"wall_thickness", {}}, {"wall_section", {}}, {"line_thickness", {}}, {"line_gap", {}},
@@ -459,7 +459,6 @@ Ballpark ParseBallpark(int number, std::string_view file, const std::vector<std:
     p.throwDown = r.Point("throw_point down");
     p.throwUp = r.Point("throw_point up");
     p.fielderRunSpeed = r.Scalar("fielder_run_speed");
-    p.throwSpeedScale = r.Scalar("throw_speed_scale");
     p.fielderRun = r.CurveOf("curve fielder_run");
     p.ballArc = r.CurveOf("curve ball_arc");
     p.throwClip.lengthSeconds = r.Scalar("throw_clip length");

@@ -21,7 +21,7 @@ protected:
     {
         ASSERT_TRUE(game.RunUntil([this] { return g().PitchAllowed(); }, 30));
         hitter_ = g().CurrentBatter();
-        hitter_->speed = 10;
+        hitter_->speed = 8;
         Hit(kLineDrive, 12, 8.3f, 9.5f);
         ASSERT_TRUE(game.Hold(game_controls::kAdvance)) << game.driver().lastError();
     }

@@ -27,6 +27,9 @@ TEST_F(Throws, TheShortstopThrowsToFirstAndTheFirstBasemanTakesIt)
     EXPECT_EQ(throwing().target, &first.node());
     EXPECT_EQ(throwing().thrower, &ss.node());
     EXPECT_FALSE(ss.hasBall);
+    // The ball flies at his throwing speed, as his rating gives it.
+    EXPECT_FLOAT_EQ(throwing().speed, ss.throwSpeed);
+    EXPECT_FLOAT_EQ(throwing().speed, 4.75f) << "a shortstop without a player: the middle rating";
     ASSERT_TRUE(Until([&] { return first.hasBall; }, 120));
     EXPECT_EQ(ball().state, BallState::Held);
     EXPECT_FALSE(throwing().throwingError);

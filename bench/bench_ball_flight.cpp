@@ -1,7 +1,9 @@
-// A batted ball in flight in a played game headless: one frame with the ball
-// flying, bouncing and rolling over a full park's triggers (its step, the
-// overlap pass and the edges' handlers; the goal is under 10 us beyond the
-// frame of a game with no ball in play).
+// A batted ball in flight in a played game headless, fly balls to centre one
+// after another. The fixed step while it flies, bounces and rolls over a full
+// park's triggers (the step's fixed updates, the overlap pass and the
+// edges' handlers, with the fielders and runners in the scene; the goal is
+// under 10 us), and the whole frame around it (the ball's own flight update,
+// the fielders', runners' and overlay's frames and the layout).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include "field/game/game_manager.h"
 #include "field/harness/headless_game.h"
 #include "field/park/ballpark_loader.h"
+#include "fixed_step_timer.h"
 #include "headless_bench.h"
 
 namespace {
@@ -22,47 +25,80 @@ using pennantry::GameManager;
 using pennantry::GameState;
 using pennantry::HeadlessGame;
 
-// A fly ball to centre from the plate, once the last play has ended; false
-// when no pitch comes (the half is over and the fielding half waits).
-bool Launch(HeadlessGame& game, int park)
-{
-    GameManager& g = game.game();
-    if (game.Finished() || !game.RunUntil([&g] { return g.PitchAllowed(); }, 30)) {
-        return false;
+constexpr int kPark = 1;
+
+// Fly balls from the plate, each once the last play has ended; a new game
+// bats when three outs end the half at the plate.
+class FlyBalls {
+public:
+    FlyBalls() { Open(); }
+
+    bool InFlight() const { return BallController::Instance->ballHit; }
+    // Up to the next fly ball's launch, when none is flying.
+    void LaunchIfLanded()
+    {
+        while (!InFlight() && !Launch()) {
+            Open();
+        }
     }
-    g.UpdateGameState(GameState::MidPitch);
-    BallController& ball = *BallController::Instance;
-    ball.ballParent->SetActive(true);
-    const engine::Vec2 plate = pennantry::GetBallpark(park).homePlate;
-    ball.shadow->SetWorldPosition(plate);
-    ball.ball->SetWorldPosition(plate);
-    g.ContactMade(pennantry::kFlyBall, 0);
-    return true;
+    HeadlessGame& game() { return *game_; }
+    bench::FixedStepTimer& timer() { return timer_; }
+
+private:
+    void Open()
+    {
+        game_.reset();
+        pennantry::PlayedGameSetup setup;
+        setup.seed = 3;
+        setup.park = kPark;
+        setup.userHome = false;
+        game_ = std::make_unique<HeadlessGame>(setup);
+        timer_.Install(game_->app());
+        game_->Open();
+    }
+    // A fly ball to centre; false when no pitch comes (the half is over and
+    // the fielding half waits).
+    bool Launch()
+    {
+        GameManager& g = game_->game();
+        if (game_->Finished() || !game_->RunUntil([&g] { return g.PitchAllowed(); }, 30)) {
+            return false;
+        }
+        g.UpdateGameState(GameState::MidPitch);
+        BallController& ball = *BallController::Instance;
+        ball.ballParent->SetActive(true);
+        const engine::Vec2 plate = pennantry::GetBallpark(kPark).homePlate;
+        ball.shadow->SetWorldPosition(plate);
+        ball.ball->SetWorldPosition(plate);
+        g.ContactMade(pennantry::kFlyBall, 0);
+        return true;
+    }
+
+    // Before the game: its app's marks refer to the timer.
+    bench::FixedStepTimer timer_;
+    std::unique_ptr<HeadlessGame> game_;
+};
+
+void BM_BallFlightStep(benchmark::State& state)
+{
+    FlyBalls balls;
+    for (auto _ : state) {
+        state.SetIterationTime(
+            balls.timer().TimeNextStep([&] { balls.LaunchIfLanded(); }, [&] { balls.game().Frames(1); }));
+    }
 }
+BENCHMARK(BM_BallFlightStep)->UseManualTime()->MinTime(0.1)->Unit(benchmark::kMicrosecond);
 
 void BM_BallFlightFrame(benchmark::State& state)
 {
-    pennantry::PlayedGameSetup setup;
-    setup.seed = 3;
-    setup.park = 1;
-    setup.userHome = false;
-    std::unique_ptr<HeadlessGame> game;
-    auto openGame = [&] {
-        game.reset();
-        game = std::make_unique<HeadlessGame>(setup);
-        game->Open();
-    };
-    openGame();
+    FlyBalls balls;
     for (auto _ : state) {
-        if (!BallController::Instance->ballHit) {
+        if (!balls.InFlight()) {
             state.PauseTiming();
-            // Three outs end the half at the plate: a new game bats again.
-            while (!Launch(*game, setup.park)) {
-                openGame();
-            }
+            balls.LaunchIfLanded();
             state.ResumeTiming();
         }
-        game->Frames(1);
+        balls.game().Frames(1);
     }
 }
 BENCHMARK(BM_BallFlightFrame)->Unit(benchmark::kMicrosecond);

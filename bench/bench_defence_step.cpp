@@ -1,8 +1,10 @@
-// The field while a ball is in play, as the played game runs it: each frame
-// of a play from contact to its end, with its fixed step (the nine
-// fielders, the runners, the ball, its shadow and every trigger of the
-// park), the fielders' and runners' frames and the coordinator's end-of-play
-// test. The goal for the step is under 20 us; a frame holds at most one.
+// The field while a ball is in play, as the played game runs it with the
+// auto-batter, from contact to the play's end. The fixed step alone (the
+// coordinator's end-of-play test and the throws' fixed updates, the overlap
+// pass of the nine fielders, the runners, the ball, its shadow and every
+// trigger of the park, and the handlers of what it found; the goal is under
+// 20 us), and the whole frame around it (the fielders', runners' and ball's
+// frames, the overlay and the layout); a frame holds at most one step.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include "field/game/game_manager.h"
 #include "field/harness/auto_player.h"
 #include "field/harness/headless_game.h"
+#include "fixed_step_timer.h"
 #include "headless_bench.h"
 
 namespace {
@@ -22,12 +25,15 @@ using pennantry::HeadlessGame;
 using pennantry::PlayedGameSetup;
 
 struct Game {
-    explicit Game(uint64_t seed)
+    explicit Game(uint64_t seed, bench::FixedStepTimer* timer = nullptr)
     {
         PlayedGameSetup setup;
         setup.seed = seed;
         setup.innings = 9;
         game = std::make_unique<HeadlessGame>(setup);
+        if (timer != nullptr) {
+            timer->Install(game->app());
+        }
         game->Open();
         player = std::make_unique<AutoPlayer>(*game, BattingPolicy::Auto, seed);
     }
@@ -63,5 +69,22 @@ void BM_FrameOfABallInPlay(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FrameOfABallInPlay)->Unit(benchmark::kMicrosecond);
+
+void BM_FixedStepOfABallInPlay(benchmark::State& state)
+{
+    uint64_t seed = 200;
+    bench::FixedStepTimer timer;
+    auto g = std::make_unique<Game>(seed, &timer);
+    // The step of a frame that starts with the ball in play.
+    auto inPlay = [&] {
+        while (!g->NextBallInPlay()) {
+            g = std::make_unique<Game>(++seed, &timer);
+        }
+    };
+    for (auto _ : state) {
+        state.SetIterationTime(timer.TimeNextStep(inPlay, [&] { g->game->Frames(1); }));
+    }
+}
+BENCHMARK(BM_FixedStepOfABallInPlay)->UseManualTime()->MinTime(0.1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

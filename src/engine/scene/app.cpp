@@ -25,6 +25,8 @@ App::~App()
     Kill(*appRoot_, false);
     scheduler_.Clear();
     components_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
     pendingAwake_.clear();
     pendingStart_.clear();
     graveyard_.clear();
@@ -243,6 +245,8 @@ void App::Compact()
     }
     auto dead = [](const Component* c) { return c->dead_; };
     std::erase_if(components_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(fixedUpdaters_, dead);
     std::erase_if(pendingAwake_, dead);
     std::erase_if(pendingStart_, dead);
     hasDead_ = false;
@@ -253,6 +257,8 @@ void App::Compact()
 void App::Register(Component& component)
 {
     components_.push_back(&component);
+    updaters_.push_back(&component);
+    fixedUpdaters_.push_back(&component);
     pendingAwake_.push_back(&component);
     AwakesDue();
 }
@@ -398,7 +404,7 @@ void App::RunFrames(int count)
 void App::FixedStepPhase()
 {
     inFixedStep_ = true;
-    RunHook("FixedUpdate", &Component::FixedUpdate, &Component::noFixedUpdate_);
+    RunHook("FixedUpdate", fixedUpdaters_, &Component::FixedUpdate, &Component::noFixedUpdate_);
     // Move bodies, find overlaps, deliver exits then enters.
     for (auto& s : systems_) {
         s->FixedStep();
@@ -438,17 +444,27 @@ void App::InputPhase()
 
 void App::UpdatePhase()
 {
-    RunHook("Update", &Component::Update, &Component::noUpdate_);
+    RunHook("Update", updaters_, &Component::Update, &Component::noUpdate_);
 }
 
-void App::RunHook(const char* what, void (Component::*hook)(), bool Component::*none)
+void App::RunHook(const char* what, std::vector<Component*>& list, void (Component::*hook)(), bool Component::*none)
 {
-    const size_t count = components_.size();
+    // Components made by these hooks are appended and wait for the next pass.
+    const size_t count = list.size();
+    bool lost = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!(c->*none) && c->started_ && c->ActiveAndEnabled()) {
-            Guard(what, c->node_, [c, hook] { (c->*hook)(); });
+        Component* c = list[i];
+        if (c->*none) {
+            lost = true;
+        } else if (c->started_ && c->ActiveAndEnabled()) {
+            // Captured by reference, the call fits in the function object
+            // without a heap allocation.
+            Guard(what, c->node_, [&] { (c->*hook)(); });
+            lost = lost || c->*none;
         }
+    }
+    if (lost) {
+        std::erase_if(list, [none](const Component* c) { return c->*none; });
     }
 }
 

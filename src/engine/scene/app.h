@@ -169,8 +169,9 @@ private:
     void SwapScene(const std::string& name);
     void Compact();
     void ForEachAwake(const std::function<void(Component&)>& fn);
-    // `hook` of every active component but those whose base hook ran (`none`).
-    void RunHook(const char* what, void (Component::*hook)(), bool Component::*none);
+    // `hook` of every started active component of `list` but those whose
+    // base hook ran (`none`); those leave the list.
+    void RunHook(const char* what, std::vector<Component*>& list, void (Component::*hook)(), bool Component::*none);
 
     GameClock clock_;
     Scheduler scheduler_{clock_};
@@ -181,6 +182,10 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     // Every component in creation order; dead ones are skipped until compaction.
     std::vector<Component*> components_;
+    // The same, less those known not to override Update / FixedUpdate: the
+    // frame loop passes over the many widgets that have neither.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<Node*> destroyQueue_;

@@ -66,6 +66,9 @@ public:
     // True when dragging belongs to this component (a picker), so that a
     // scroll view around it does not take the drag over.
     virtual bool HandlesDrag() const { return false; }
+    // True when the layout pass has work here (a list that stacks its rows,
+    // a scroll view), so that it passes over every other widget unasked.
+    virtual bool LaysOut() const { return false; }
 
     /* CONTINUATIONS on the game clock, dropped when this component goes */
     // Runs `fn` in the first frame whose clock reached now + seconds, never in

@@ -18,6 +18,7 @@ public:
     bool fitContent = false;
 
     void Apply();
+    bool LaysOut() const override { return true; }
 };
 
 // Clips the drawing and the pointer to its node's rectangle.
@@ -28,6 +29,7 @@ class Mask : public Component {};
 class ScrollView : public Component {
 public:
     bool HandlesPointer() const override { return true; }
+    bool LaysOut() const override { return true; }
     void OnDrag(const PointerEvent& e) override { ScrollBy(e.delta.y); }
     // Moves the content by `dy` canvas pixels, kept within its bounds.
     void ScrollBy(float dy);

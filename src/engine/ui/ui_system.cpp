@@ -408,32 +408,41 @@ void UiSystem::SetFocus(InputField* field)
     }
 }
 
+namespace {
+// Children first, so that a list that fits its rows is measured before the
+// list that holds it.
+void LayOut(Node& node)
+{
+    for (const auto& child : node.children()) {
+        if (child->activeSelf()) {
+            LayOut(*child);
+        }
+    }
+    // Looking a component up by its type costs far more than asking each one.
+    const auto& components = node.components();
+    if (std::none_of(components.begin(), components.end(), [](const auto& c) { return c->LaysOut(); })) {
+        return;
+    }
+    if (auto* group = node.GetComponent<LayoutGroup>()) {
+        group->Apply();
+    }
+    if (auto* scroll = node.GetComponent<ScrollView>()) {
+        scroll->Clamp();
+    }
+}
+}  // namespace
+
 void UiSystem::Layout()
 {
     App& app = App::current();
-    // Children first, so that a list that fits its rows is measured before
-    // the list that holds it.
-    std::function<void(Node&)> visit = [&](Node& node) {
-        for (const auto& child : node.children()) {
-            if (child->activeSelf()) {
-                visit(*child);
-            }
-        }
-        if (auto* group = node.GetComponent<LayoutGroup>()) {
-            group->Apply();
-        }
-        if (auto* scroll = node.GetComponent<ScrollView>()) {
-            scroll->Clamp();
-        }
-    };
     // Widgets live under canvases; a scene's other objects (a played game's
     // field of triggers and figures) have nothing to lay out.
     for (const auto& top : app.scene().root().children()) {
         if (top->activeSelf() && top->GetComponent<Canvas>() != nullptr) {
-            visit(*top);
+            LayOut(*top);
         }
     }
-    visit(app.appRoot());
+    LayOut(app.appRoot());
 }
 
 void UiSystem::SceneLoaded(Scene&) { Layout(); }

@@ -34,7 +34,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) : contr
 
 int Animator::ParameterIndex(std::string_view name, ParameterType type) const
 {
-    const int i = controller_->FindParameter(std::string(name));
+    const int i = controller_->FindParameter(name);
     if (i < 0 || controller_->parameters[i].type != type) {
         Log("animator '" + controller_->name + "': no " + (type == ParameterType::Bool ? "bool" : "float") +
             " parameter '" + std::string(name) + "'");

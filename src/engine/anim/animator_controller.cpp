@@ -51,7 +51,7 @@ int AnimatorController::FindState(const std::string& stateName) const
     return -1;
 }
 
-int AnimatorController::FindParameter(const std::string& parameterName) const
+int AnimatorController::FindParameter(std::string_view parameterName) const
 {
     for (size_t i = 0; i < parameters.size(); ++i) {
         if (parameters[i].name == parameterName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -74,7 +75,7 @@ struct AnimatorController {
     void Validate() const;
 
     int FindState(const std::string& stateName) const;
-    int FindParameter(const std::string& parameterName) const;
+    int FindParameter(std::string_view parameterName) const;
 };
 
 }  // namespace engine

@@ -65,6 +65,7 @@ ColliderId PhysicsWorld::CreateCollider(ColliderDef def)
     c.local_ = def.shape;
     c.world_ = PlaceShape(c.local_, c.pose_);
     slot.dirty = false;
+    staticsChanged_ = staticsChanged_ || c.isStatic_;
     // Sequences only grow, so appending keeps the list in creation order.
     order_.push_back(index);
     ++liveCount_;
@@ -78,6 +79,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id)
         return;
     }
     c->destroyed_ = true;
+    staticsChanged_ = staticsChanged_ || c->isStatic_;
     --liveCount_;
     destroyed_.push_back(id.index);
     // During a pass the pass drains after its own deliveries; while draining,
@@ -307,6 +309,9 @@ void PhysicsWorld::SyncAttachedColliders()
 void PhysicsWorld::CollectLive()
 {
     live_.clear();
+    moving_.clear();
+    statics_.clear();
+    staticSlots_.clear();
     for (uint32_t index : order_) {
         ColliderSlot& slot = *colliders_[index];
         Collider& c = slot.collider;
@@ -316,37 +321,56 @@ void PhysicsWorld::CollectLive()
         if (slot.dirty) {
             c.world_ = PlaceShape(c.local_, c.pose_);
             slot.dirty = false;
+            staticsChanged_ = staticsChanged_ || c.isStatic_;
         }
         const uint32_t body = FindBody(c.body_) != nullptr ? c.body_.index + 1 : 0;
-        live_.push_back({index, c.sequence_, c.world_.Bounds(), &c.world_, body, c.isStatic_});
+        (c.isStatic_ ? statics_ : moving_).push_back(static_cast<uint32_t>(live_.size()));
+        if (c.isStatic_) {
+            staticSlots_.push_back(index);
+        }
+        live_.push_back({index, c.sequence_, c.world_.Bounds(), &c.world_, body});
+    }
+}
+
+void PhysicsWorld::TestPair(size_t i, size_t j)
+{
+    const LiveEntry& a = live_[i];
+    const LiveEntry& b = live_[j];
+    if ((a.bodyIndex != 0 && a.bodyIndex == b.bodyIndex) || !a.bounds.Overlaps(b.bounds) ||
+        !a.shape->Overlaps(*b.shape)) {
+        return;
+    }
+    if (a.sequence < b.sequence) {
+        current_.push_back({a.sequence, b.sequence, a.slot, b.slot});
+    } else {
+        current_.push_back({b.sequence, a.sequence, b.slot, a.slot});
     }
 }
 
 void PhysicsWorld::FindPairs()
 {
     current_.clear();
-    // Static colliders never meet each other, so only pairs with a moving
-    // one are tested: each moving collider against every later one and
-    // every static one.
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const LiveEntry& a = live_[i];
-        if (a.isStatic) {
-            continue;
+    if (staticsChanged_ || staticSlots_ != gridSlots_) {
+        std::vector<Aabb> bounds;
+        bounds.reserve(statics_.size());
+        for (uint32_t j : statics_) {
+            bounds.push_back(live_[j].bounds);
         }
-        for (size_t j = 0; j < n; ++j) {
-            const LiveEntry& b = live_[j];
-            if (j == i || (!b.isStatic && j < i) || (a.bodyIndex != 0 && a.bodyIndex == b.bodyIndex)) {
-                continue;
-            }
-            if (!a.bounds.Overlaps(b.bounds) || !a.shape->Overlaps(*b.shape)) {
-                continue;
-            }
-            if (a.sequence < b.sequence) {
-                current_.push_back({a.sequence, b.sequence, a.slot, b.slot});
-            } else {
-                current_.push_back({b.sequence, a.sequence, b.slot, a.slot});
-            }
+        grid_.Build(bounds);
+        gridSlots_ = staticSlots_;
+        staticsChanged_ = false;
+    }
+    // Static colliders never meet each other, so only pairs with a moving
+    // one are tested: each moving collider against every later one and the
+    // statics near it.
+    for (size_t m = 0; m < moving_.size(); ++m) {
+        for (size_t k = m + 1; k < moving_.size(); ++k) {
+            TestPair(moving_[m], moving_[k]);
+        }
+        candidates_.clear();
+        grid_.Query(live_[moving_[m]].bounds, candidates_);
+        for (uint32_t rank : candidates_) {
+            TestPair(moving_[m], statics_[rank]);
         }
     }
     std::sort(current_.begin(), current_.end(),

@@ -34,6 +34,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/static_grid.h"
 
 namespace engine {
 
@@ -102,7 +103,6 @@ private:
         Aabb bounds;
         const Shape* shape;
         uint32_t bodyIndex;  // index + 1, 0 for none
-        bool isStatic;
     };
 
     Collider* FindMutable(ColliderId id);
@@ -110,6 +110,8 @@ private:
     void SyncAttachedColliders();
     void CollectLive();
     void FindPairs();
+    // The pair of live_[i] (moving) and live_[j], if they overlap.
+    void TestPair(size_t i, size_t j);
     void Diff();
     void Deliver();
     // Delivers the exits of every destroyed collider and frees its slot.
@@ -130,6 +132,16 @@ private:
 
     // Scratch kept between passes to avoid allocating in the step.
     std::vector<LiveEntry> live_;
+    // Indices into live_ of the moving and the static ones, in its order.
+    std::vector<uint32_t> moving_;
+    std::vector<uint32_t> statics_;
+    // The statics' slots as of the grid's last build, and whether one of
+    // them was made, destroyed, moved or reshaped since.
+    StaticGrid grid_;
+    std::vector<uint32_t> gridSlots_;
+    std::vector<uint32_t> staticSlots_;
+    bool staticsChanged_ = true;
+    std::vector<uint32_t> candidates_;
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
     std::vector<Pair> exits_;

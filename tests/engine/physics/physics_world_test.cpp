@@ -313,6 +313,45 @@ TEST_F(PhysicsWorldTest, ResizingATriggerTakesEffectAtTheNextPass)
     EXPECT_EQ(TakeLog(), (Log{"hitbox enter ball", "ball enter hitbox"}));
 }
 
+TEST_F(PhysicsWorldTest, AStaticIsMetWhereItIsNowAfterAnyChange)
+{
+    // The pair search keeps the statics in a grid between passes: every way
+    // a static can change must be seen at the next pass.
+    const ColliderId ball = Box("ball", {0, 0}, {0.2f, 0.2f});
+    const ColliderId wall = Box("wall", {10, 10}, {1, 1}, true);
+    Box("far", {-10, -10}, {1, 1}, true);
+    world.Step();
+    EXPECT_EQ(TakeLog(), Log{});
+
+    world.SetColliderPosition(wall, {0.5f, 0});
+    world.Step();
+    EXPECT_EQ(TakeLog(), (Log{"ball enter wall", "wall enter ball"}));
+
+    world.SetColliderShape(wall, ColliderShape::Box({0.1f, 0.1f}));
+    world.Step();
+    EXPECT_EQ(TakeLog(), (Log{"ball exit wall", "wall exit ball"}));
+
+    world.SetColliderPose(wall, {{0.5f, 0}, 0, {10, 10}});
+    world.Step();
+    EXPECT_EQ(TakeLog(), (Log{"ball enter wall", "wall enter ball"}));
+
+    world.SetColliderActive(wall, false);
+    world.Step();
+    world.SetColliderActive(wall, true);
+    world.Step();
+    EXPECT_EQ(TakeLog(), (Log{"ball exit wall", "ball enter wall", "wall enter ball"}));
+
+    // A new static in the slot the old one leaves, far from where that one stood.
+    world.DestroyCollider(wall);
+    EXPECT_EQ(TakeLog(), (Log{"ball exit wall (destroyed)"}));
+    world.SetColliderPosition(ball, {20, 20});
+    world.Step();
+    Box("line", {20, 20}, {1, 1}, true);
+    world.Step();
+    EXPECT_EQ(TakeLog(), (Log{"ball enter line", "line enter ball"}));
+    (void)ball;
+}
+
 /* Bodies */
 
 BodyDef MakeBody(Vec2 position, Vec2 velocity = {}, float gravityScale = 0, float mass = 1)

@@ -33,7 +33,8 @@ class FlyBalls {
 public:
     FlyBalls() { Open(); }
 
-    bool InFlight() const { return BallController::Instance->ballHit; }
+    // False once the game is over and its scene gone.
+    bool InFlight() const { return BallController::Instance && BallController::Instance->ballHit; }
     // Up to the next fly ball's launch, when none is flying.
     void LaunchIfLanded()
     {
@@ -57,11 +58,16 @@ private:
         game_->Open();
     }
     // A fly ball to centre; false when no pitch comes (the half is over and
-    // the fielding half waits).
+    // the fielding half waits, or the game is over) or the game went on to
+    // the derby, where the fielders are off the field.
     bool Launch()
     {
+        auto over = [this] { return game_->Finished() || game_->game().homerunderby; };
+        if (over()) {
+            return false;
+        }
         GameManager& g = game_->game();
-        if (game_->Finished() || !game_->RunUntil([&g] { return g.PitchAllowed(); }, 30)) {
+        if (!game_->RunUntil([&g] { return g.PitchAllowed(); }, 30) || over()) {
             return false;
         }
         g.UpdateGameState(GameState::MidPitch);

@@ -37,7 +37,11 @@ struct Game {
         game->Open();
         player = std::make_unique<AutoPlayer>(*game, BattingPolicy::Auto, seed);
     }
-    bool InPlay() const { return !game->Finished() && game->game().state == GameState::InPlay; }
+    // A ball in play with the fielders on the field (not the derby's).
+    bool InPlay() const
+    {
+        return !game->Finished() && game->game().state == GameState::InPlay && !game->game().homerunderby;
+    }
     // The auto-batter plays on to the next ball in play; false at the game's end.
     bool NextBallInPlay()
     {

@@ -256,9 +256,8 @@ void App::Compact()
 
 void App::Register(Component& component)
 {
+    component.order_ = ++componentsMade_;
     components_.push_back(&component);
-    updaters_.push_back(&component);
-    fixedUpdaters_.push_back(&component);
     pendingAwake_.push_back(&component);
     AwakesDue();
 }
@@ -310,11 +309,28 @@ void App::RunStarts()
             continue;
         }
         c->started_ = true;
+        JoinHookLists(*c);
         Guard("Start", c->node_, [c] { c->Start(); });
     }
     // Components made during these Starts were appended to pendingStart_.
     waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
     pendingStart_ = std::move(waiting);
+}
+
+void App::JoinHookLists(Component& component)
+{
+    auto join = [&component](std::vector<Component*>& list) {
+        // Mostly started in creation order: then it goes last.
+        if (list.empty() || list.back()->order_ < component.order_) {
+            list.push_back(&component);
+            return;
+        }
+        const auto later = std::upper_bound(list.begin(), list.end(), component.order_,
+                                            [](uint64_t order, const Component* c) { return order < c->order_; });
+        list.insert(later, &component);
+    };
+    join(updaters_);
+    join(fixedUpdaters_);
 }
 
 void App::ForEachAwake(const std::function<void(Component&)>& fn)
@@ -449,7 +465,8 @@ void App::UpdatePhase()
 
 void App::RunHook(const char* what, std::vector<Component*>& list, void (Component::*hook)(), bool Component::*none)
 {
-    // Components made by these hooks are appended and wait for the next pass.
+    // Components made by these hooks join the list when they start, before
+    // the next pass.
     const size_t count = list.size();
     bool lost = false;
     for (size_t i = 0; i < count; ++i) {

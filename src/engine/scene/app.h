@@ -159,6 +159,8 @@ private:
         FlushAwakes();
     }
     void RunStarts();
+    // A started component joins the lists of Update and FixedUpdate.
+    void JoinHookLists(Component& component);
     void FixedStepPhase();
     void InputPhase();
     void UpdatePhase();
@@ -182,10 +184,12 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     // Every component in creation order; dead ones are skipped until compaction.
     std::vector<Component*> components_;
-    // The same, less those known not to override Update / FixedUpdate: the
-    // frame loop passes over the many widgets that have neither.
+    // The started ones, less those known not to override Update /
+    // FixedUpdate, in creation order: the frame loop passes over neither
+    // the many widgets that have no such hook nor those never shown.
     std::vector<Component*> updaters_;
     std::vector<Component*> fixedUpdaters_;
+    uint64_t componentsMade_ = 0;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<Node*> destroyQueue_;

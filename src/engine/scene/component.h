@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,6 +97,8 @@ private:
     friend class App;
 
     Node* node_ = nullptr;
+    // Creation order, which the frame loop keeps in its lists of hooks.
+    uint64_t order_ = 0;
     bool awoken_ = false;
     bool started_ = false;
     bool dead_ = false;

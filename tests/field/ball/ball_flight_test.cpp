@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -168,7 +169,13 @@ TEST_F(BallFlight, AFoulKeepsTwoStrikesAndEndsTheAtBatHalfASecondAfterItLands)
     EXPECT_EQ(e[static_cast<size_t>(ended)].tick - e[static_cast<size_t>(landed)].tick, 720) << Log();
 }
 
-TEST_F(BallFlight, ALowLineDriveReboundsOffEveryWall)
+// Every ballpark, for its own walls.
+class EveryPark : public BallFlight, public ::testing::WithParamInterface<int> {
+protected:
+    EveryPark() : BallFlight(GetParam()) {}
+};
+
+TEST_P(EveryPark, ALowLineDriveReboundsOffEveryWall)
 {
     for (float degrees = -40; degrees <= 40; degrees += 10) {
         const int direction = DirectionToward(degrees);
@@ -185,6 +192,8 @@ TEST_F(BallFlight, ALowLineDriveReboundsOffEveryWall)
             << degrees;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(AllParks, EveryPark, ::testing::Range(1, kBallparkCount + 1));
 
 TEST_F(BallFlight, AFlyBallOffAPoleIsAHomeRunAndCountsForTheMilestone)
 {
@@ -230,11 +239,19 @@ protected:
     EveryLaunchEnds() : BallFlight(GetParam(), true) {}
 };
 
+// Launches of each kind per park: seconds of the suite, the full 10,000 with
+// PENNANTRY_LONG_TESTS=1.
+int LaunchesPerKind()
+{
+    const char* value = std::getenv("PENNANTRY_LONG_TESTS");
+    return value != nullptr && std::string(value) == "1" ? 10000 : 40;
+}
+
 TEST_P(EveryLaunchEnds, WithinThirtySeconds)
 {
-    constexpr int kLaunchesPerKind = 40;
+    const int launchesPerKind = LaunchesPerKind();
     for (int kind = kGrounder; kind <= kFlyBall; ++kind) {
-        for (int n = 0; n < kLaunchesPerKind; ++n) {
+        for (int n = 0; n < launchesPerKind; ++n) {
             ASSERT_TRUE(game.RunUntil([this] { return g().PitchAllowed(); }, 30)) << kind << " " << n << "\n" << Log();
             from_ = game.log().entries().size();
             g().UpdateGameState(GameState::MidPitch);

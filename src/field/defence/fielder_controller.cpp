@@ -294,14 +294,16 @@ bool FielderController::TakeBall()
     case BallState::OnGround:
     case BallState::AtRest: CatchBall(); return true;
     case BallState::InAir:
-        // Caught on the fly: the batter is out (the state machine sounds it)
-        // and his runner leaves the field. A ball already ruled a home run
-        // (off the foul pole) is dead: taking it puts nobody out, and the
-        // batter still trots home to end the play.
+        // Caught on the fly: the batter is out and his runner leaves the
+        // field. The catch calls the out here and the state machine calls it
+        // again on recording it, so a caught fly sounds it twice. A ball
+        // already ruled a home run (off the foul pole) is dead: taking it
+        // puts nobody out, and the batter still trots home to end the play.
         CatchBall();
         if (InGameState(GameState::Homerun)) {
             return true;
         }
+        RaiseCue(CueKind::Sound, "PlayAudioOut");
         if (gm != nullptr) {
             gm->OutRecorded(gm->CurrentBatter());
         }

@@ -35,6 +35,8 @@ TEST_F(Plays, AFlyBallCaughtIsAnOutWithNoThrowAndNoHit)
     Hit(kFlyBall, 0, 9.0f, 10.0f);
     ASSERT_TRUE(PlayEnds()) << Log();
     EXPECT_EQ(Since("ball", "OnGround"), 0) << Log();
+    // Called by the catch and again by the recorded out.
+    EXPECT_EQ(Since("sound", "PlayAudioOut"), 2) << Log();
     ExpectOneOutAndNoHit(outsBefore);
 }
 

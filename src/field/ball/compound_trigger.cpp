@@ -1,5 +1,6 @@
 #include "field/ball/compound_trigger.h"
 
+#include "engine/physics/collider_2d.h"
 #include "engine/scene/node.h"
 
 namespace pennantry {
@@ -14,6 +15,15 @@ void CompoundTrigger::Join(const std::vector<engine::Node*>& parts)
 void CompoundTrigger::PartEntered(engine::Node& other)
 {
     Contact& c = contacts_[&other];
+    if (c.exitPending && c.tracked && c.life.expired()) {
+        c = Contact{};  // a new object where a destroyed one was
+    }
+    if (c.shapes == 0 && !c.exitPending) {
+        if (const engine::Collider2D* collider = other.GetComponent<engine::Collider2D>()) {
+            c.life = collider->LifeToken();
+            c.tracked = true;
+        }
+    }
     c.shapes += 1;
     if (c.shapes != 1) {
         return;
@@ -32,9 +42,16 @@ void CompoundTrigger::PartLeft(engine::Node& other)
         return;
     }
     it->second.shapes -= 1;
-    if (it->second.shapes == 0) {
-        it->second.exitPending = true;
+    if (it->second.shapes != 0) {
+        return;
     }
+    if (other.destroyed()) {
+        // Told now: by the next step the object is gone.
+        contacts_.erase(it);
+        OnCompoundExit(other);
+        return;
+    }
+    it->second.exitPending = true;
 }
 
 void CompoundTrigger::FixedUpdate()
@@ -42,8 +59,11 @@ void CompoundTrigger::FixedUpdate()
     for (auto it = contacts_.begin(); it != contacts_.end();) {
         if (it->second.exitPending) {
             engine::Node& other = *it->first;
+            const bool gone = it->second.tracked && it->second.life.expired();
             it = contacts_.erase(it);
-            OnCompoundExit(other);
+            if (!gone) {
+                OnCompoundExit(other);
+            }
         } else {
             ++it;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -16,7 +17,8 @@ namespace pennantry {
 // that it left when the last one stops, however many shapes it overlaps.
 // A move from one shape to the next in one overlap pass (out of one, into
 // the other) is no exit: an exit waits for the next step, and an enter
-// before then takes it back.
+// before then takes it back. An object destroyed inside is told at once,
+// while it still exists; one destroyed with its exit waiting is dropped.
 class CompoundTrigger : public engine::Component {
 public:
     // Makes every node of `parts` (each with its own trigger) a part of this.
@@ -39,6 +41,9 @@ private:
     struct Contact {
         int shapes = 0;
         bool exitPending = false;
+        // Expires with the other object's collider, when it has one.
+        std::weak_ptr<int> life;
+        bool tracked = false;
     };
     std::map<engine::Node*, Contact> contacts_;
 };

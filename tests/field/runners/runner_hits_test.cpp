@@ -16,6 +16,8 @@ TEST_F(RunnerPlay, AGrandSlamTrotsEveryRunnerHomeAndCreditsTheHitter)
 {
     PutOn({1, 2, 3});
     Player* hitter = g().CurrentBatter();
+    Player* pitcher = g().CpuPitcher();
+    ASSERT_NE(pitcher, nullptr);
     const int slams = game.session().league().achievements.grandslam;
     HitAHomeRun();
     ASSERT_TRUE(game.RunUntil([this] { return g().state == GameState::Homerun; }, 5)) << Log();
@@ -44,6 +46,10 @@ TEST_F(RunnerPlay, AGrandSlamTrotsEveryRunnerHomeAndCreditsTheHitter)
     EXPECT_EQ(line->RBI, 5);
     const PlayerGameStats* next = Line(g(), g().CurrentBatter());
     EXPECT_TRUE(next == nullptr || next->RBI == 0);
+    // The pitcher who gave it up is charged with every run of the trot.
+    const PlayerGameStats* pitched = Line(g(), pitcher);
+    ASSERT_NE(pitched, nullptr);
+    EXPECT_EQ(pitched->ER, line->RBI);
 }
 
 TEST_F(RunnerPlay, ASkippedTrotScoresEveryRunnerAtOnce)

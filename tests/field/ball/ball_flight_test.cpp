@@ -254,8 +254,10 @@ TEST_P(EveryLaunchEnds, WithinThirtySeconds)
         for (int n = 0; n < launchesPerKind; ++n) {
             ASSERT_TRUE(game.RunUntil([this] { return g().PitchAllowed(); }, 30)) << kind << " " << n << "\n" << Log();
             from_ = game.log().entries().size();
-            // No third out: the game goes on for as many launches as asked.
+            // Back to the first inning with no outs: a triple play may end a
+            // half, but the game goes on for as many launches as asked.
             g().outs = 0;
+            g().inning = 1;
             g().UpdateGameState(GameState::MidPitch);
             ball().ballParent->SetActive(true);
             // Where the bat meets the pitch, in front of the catcher.

@@ -349,7 +349,9 @@ void GameSituation::CheckForEndPlayState()
     const BallController* ball = BallController::Instance.get();
     allFieldersIdle = CheckAllFieldersIdle();
     const bool held = ball != nullptr && ball->state == BallState::Held;
-    if (allFieldersIdle && ball != nullptr && !held && ball->state != BallState::Thrown) {
+    // An overthrow stays a throw in flight while it rolls on: it is loose too.
+    const bool inFlight = ball != nullptr && ball->state == BallState::Thrown && !ball->overthrown;
+    if (allFieldersIdle && ball != nullptr && !held && !inFlight) {
         HandleLooseBall();
         allFieldersIdle = false;
     }

@@ -5,9 +5,9 @@
 // of it as PNG in DIR: the first pitch at the plate and the first balls in
 // play. --games N plays N such games instead, from seed S on, each in park
 // seed % 13 + 1 with 9 innings for an even seed and 6 for an odd one, and
-// prints the shape of the played game over them (failing when a game runs
-// over 90 game minutes, a play over 60 game seconds, or the record is not
-// closed exactly once).
+// prints the shape of the played game over them (failing when a game breaks
+// a rule of the whole-game checks: the time limits, the record closed once,
+// the line score adding up, the bounds on runners, outs and lineups).
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "field/harness/auto_player.h"
+#include "field/harness/game_checks.h"
 #include "field/harness/game_shape.h"
 #include "field/harness/headless_game.h"
 #include "field/park/ballpark.h"
@@ -30,9 +31,6 @@
 namespace pennantry::cli {
 
 namespace {
-
-// The longest a played game may take, in game seconds.
-constexpr double kGameLimitSeconds = 90 * 60;
 
 // The side's pitchers with a line, the starter first, then the bullpen in
 // order (the order in which they come in).
@@ -59,13 +57,11 @@ std::string HashText(uint64_t hash)
     return text;
 }
 
-// The longest a play may take, in game seconds.
-constexpr double kPlayLimitSeconds = 60;
-
 int RunManyGames(uint64_t firstSeed, long long games, BattingPolicy policy)
 {
     GameShape shape;
     int problems = 0;
+    int unattended = 0;
     for (uint64_t seed = firstSeed; seed < firstSeed + static_cast<uint64_t>(games); ++seed) {
         PlayedGameSetup setup;
         setup.seed = seed;
@@ -73,18 +69,22 @@ int RunManyGames(uint64_t firstSeed, long long games, BattingPolicy policy)
         setup.innings = seed % 2 == 0 ? 9 : 6;
         HeadlessGame game(setup);
         game.Open();
+        GameWatch watch(game.session().league().matchup);
         const AutoPlayResult played = PlayToTheEnd(game, policy, seed, kGameLimitSeconds);
-        const int closed = game.log().Count("record", "EndGame");
-        if (!played.finished || played.longestPlaySeconds > kPlayLimitSeconds || closed != 1) {
+        const std::string problem = FinishedGameProblem(played, game.log(), game.session().league().matchup, watch);
+        if (!problem.empty()) {
             ++problems;
-            std::fprintf(stderr, "seed %" PRIu64 ": %s, longest play %.0f s, record closed %d times\n", seed,
-                         played.finished ? "finished" : "did not finish", played.longestPlaySeconds, closed);
+            std::fprintf(stderr, "seed %" PRIu64 ": %s\n", seed, problem.c_str());
         }
+        unattended += watch.unattendedBalls();
         shape.Add(game.session().league().matchup, game.log());
     }
     for (const std::string& line : shape.Lines()) {
         std::printf("%s\n", line.c_str());
     }
+    // Balls the defence's tables sent nobody after (the nearest fielder took them).
+    std::printf("balls with nobody sent after them: %d\n", unattended);
+    std::printf("games breaking a rule: %d\n", problems);
     return problems == 0 ? 0 : 1;
 }
 

@@ -4,30 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <numeric>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/random.h"
-#include "field/game/game_manager.h"
 #include "field/harness/auto_player.h"
+#include "field/harness/game_checks.h"
 #include "field/harness/headless_game.h"
-#include "field/runners/runner_manager.h"
 #include "flow/game_session.h"
 #include "league/core/pennantry.h"
 #include "support/franchise_test_league.h"
 
 namespace pennantry {
 namespace {
-
-constexpr double kGameLimitSeconds = 90 * 60;
-constexpr double kPlayLimitSeconds = 60;
-
-int Runs(const std::vector<Inning>& innings)
-{
-    return std::accumulate(innings.begin(), innings.end(), 0, [](int n, const Inning& i) { return n + i.runs; });
-}
 
 struct Played {
     AutoPlayResult result;
@@ -45,66 +35,13 @@ Played PlayOne(GameSession& session, uint64_t seed, BattingPolicy policy)
     setup.userHome = seed % 3 != 0;
     HeadlessGame game(session, setup);
     game.Open();
-    // The runners (heard after the runner manager set them up) at every announcement: never more than four, and between
-    // pitches at most one on each of first, second and third.
-    // And never more than three outs, nor a lineup index outside 0 to 8.
-    std::string runnerProblem;
-    const Matchup& record = session.league().matchup;
-    auto watch = GameManager::OnGameStateChanged.Subscribe([&runnerProblem, &record](GameState s) {
-        const RunnerManager* rm = RunnerManager::Instance.get();
-        if (rm == nullptr || !runnerProblem.empty()) {
-            return;
-        }
-        if (GameManager::Instance && GameManager::Instance->outs > 3) {
-            runnerProblem = std::to_string(GameManager::Instance->outs) + " outs at " + std::string(GameStateName(s));
-        }
-        for (int index : {record.homelineupIndex, record.awaylineupIndex}) {
-            if (index < 0 || index > 8) {
-                runnerProblem = "lineup index " + std::to_string(index) + " at " + std::string(GameStateName(s));
-            }
-        }
-        if (rm->RunnerCount() > 4) {
-            runnerProblem = std::to_string(rm->RunnerCount()) + " runners at " + std::string(GameStateName(s));
-        }
-        if (s == GameState::PrePitch) {
-            int seen = 0;
-            for (const Runner* r : rm->runners) {
-                const int bit = r->currentBase >= 1 && r->currentBase <= 3 ? 1 << r->currentBase : 1;
-                if ((seen & bit) != 0 || bit == 1) {
-                    runnerProblem = "a runner on base " + std::to_string(r->currentBase) + " before a pitch";
-                }
-                seen |= bit;
-            }
-        }
-    });
+    GameWatch watch(session.league().matchup);
     Played out;
     out.result = PlayToTheEnd(game, policy, seed, kGameLimitSeconds);
-    watch.Reset();
     out.hash = game.log().Hash();
-    const Matchup& m = session.league().matchup;
-    const auto fail = [&out, seed](const std::string& what) {
-        if (out.problem.empty()) {
-            out.problem = "seed " + std::to_string(seed) + ": " + what;
-        }
-    };
-    if (!out.result.finished) {
-        fail("did not end within 90 game minutes");
-    }
-    if (out.result.longestPlaySeconds > kPlayLimitSeconds) {
-        fail("a play of " + std::to_string(out.result.longestPlaySeconds) + " s");
-    }
-    if (game.log().Count("record", "EndGame") != 1) {
-        fail("the record closed " + std::to_string(game.log().Count("record", "EndGame")) + " times");
-    }
-    const int derbyRun = m.derby ? 1 : 0;
-    if (Runs(m.homeInnings) + Runs(m.awayInnings) + derbyRun != m.homeRuns + m.awayRuns) {
-        fail("the line score's runs are not the final score");
-    }
-    if (m.homeRuns == m.awayRuns) {
-        fail("a tie");
-    }
-    if (!runnerProblem.empty()) {
-        fail(runnerProblem);
+    if (std::string problem = FinishedGameProblem(out.result, game.log(), session.league().matchup, watch);
+        !problem.empty()) {
+        out.problem = "seed " + std::to_string(seed) + ": " + problem;
     }
     return out;
 }

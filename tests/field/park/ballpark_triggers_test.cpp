@@ -28,7 +28,7 @@ void ExpectSameBounds(const engine::Aabb& a, const engine::Aabb& b, const std::s
     EXPECT_NEAR(a.max.y, b.max.y, 1e-4f) << what;
 }
 
-TEST(BallparkTriggersTest, EveryTriggerStandsWhereThePartSaysInTheOrderOfTheRules)
+TEST(BallparkTriggersTest, EveryTriggerStandsWhereItsParkPutsItInTheOrderOfTheRules)
 {
     engine::App app;
     const Ballpark& park = GetBallpark(3);

@@ -64,19 +64,15 @@ int RunManyGames(uint64_t firstSeed, long long games, BattingPolicy policy)
     int unattended = 0;
     for (uint64_t seed = firstSeed; seed < firstSeed + static_cast<uint64_t>(games); ++seed) {
         PlayedGameSetup setup;
-        setup.seed = seed;
-        setup.park = static_cast<int>(seed % kBallparkCount) + 1;
-        setup.innings = seed % 2 == 0 ? 9 : 6;
+        SetUpSoakGame(setup, seed);
         HeadlessGame game(setup);
         game.Open();
-        GameWatch watch(game.session().league().matchup);
-        const AutoPlayResult played = PlayToTheEnd(game, policy, seed, kGameLimitSeconds);
-        const std::string problem = FinishedGameProblem(played, game.log(), game.session().league().matchup, watch);
-        if (!problem.empty()) {
+        const CheckedGame checked = PlayChecked(game, policy, seed);
+        if (!checked.problem.empty()) {
             ++problems;
-            std::fprintf(stderr, "seed %" PRIu64 ": %s\n", seed, problem.c_str());
+            std::fprintf(stderr, "seed %" PRIu64 ": %s\n", seed, checked.problem.c_str());
         }
-        unattended += watch.unattendedBalls();
+        unattended += checked.unattendedBalls;
         shape.Add(game.session().league().matchup, game.log());
     }
     for (const std::string& line : shape.Lines()) {

@@ -7,6 +7,10 @@
 #include "field/defence/game_situation.h"
 #include "field/harness/auto_player.h"
 #include "field/harness/event_log.h"
+#include "field/harness/headless_game.h"
+#include "field/park/ballpark.h"
+#include "flow/game_session.h"
+#include "league/core/pennantry.h"
 #include "field/runners/runner_manager.h"
 #include "league/game/matchup.h"
 
@@ -79,6 +83,24 @@ std::string FinishedGameProblem(const AutoPlayResult& played, const EventLog& lo
         return "a tie";
     }
     return watch.problem();
+}
+
+void SetUpSoakGame(PlayedGameSetup& setup, uint64_t seed)
+{
+    setup.seed = seed;
+    setup.park = static_cast<int>(seed % kBallparkCount) + 1;
+    setup.innings = seed % 2 == 0 ? 9 : 6;
+}
+
+CheckedGame PlayChecked(HeadlessGame& game, BattingPolicy policy, uint64_t seed)
+{
+    const Matchup& record = game.session().league().matchup;
+    GameWatch watch(record);
+    CheckedGame out;
+    out.result = PlayToTheEnd(game, policy, seed, kGameLimitSeconds);
+    out.problem = FinishedGameProblem(out.result, game.log(), record, watch);
+    out.unattendedBalls = watch.unattendedBalls();
+    return out;
 }
 
 }  // namespace pennantry

@@ -4,12 +4,14 @@
 
 #include "engine/core/event.h"
 #include "field/game/game_manager.h"
+#include "field/harness/auto_player.h"
 
 namespace pennantry {
 
 class EventLog;
+class HeadlessGame;
 class Matchup;
-struct AutoPlayResult;
+struct PlayedGameSetup;
 
 // The limits a whole played game keeps, in game seconds.
 inline constexpr double kGameLimitSeconds = 90 * 60;
@@ -41,5 +43,18 @@ private:
 // nothing the watch saw.
 std::string FinishedGameProblem(const AutoPlayResult& played, const EventLog& log, const Matchup& record,
                                 const GameWatch& watch);
+
+// The park and length a soak gives a seed: park seed % 13 + 1, 9 innings
+// for an even seed and 6 for an odd one.
+void SetUpSoakGame(PlayedGameSetup& setup, uint64_t seed);
+
+// An opened game played to its end by `policy` under the watch, with the
+// first rule it broke (empty when none).
+struct CheckedGame {
+    AutoPlayResult result;
+    std::string problem;
+    int unattendedBalls = 0;
+};
+CheckedGame PlayChecked(HeadlessGame& game, BattingPolicy policy, uint64_t seed);
 
 }  // namespace pennantry

@@ -29,19 +29,16 @@ struct Played {
 Played PlayOne(GameSession& session, uint64_t seed, BattingPolicy policy)
 {
     PlayedGameSetup setup;
-    setup.seed = seed;
-    setup.park = static_cast<int>(seed % 13) + 1;
-    setup.innings = seed % 2 == 0 ? 9 : 6;
+    SetUpSoakGame(setup, seed);
     setup.userHome = seed % 3 != 0;
     HeadlessGame game(session, setup);
     game.Open();
-    GameWatch watch(session.league().matchup);
+    const CheckedGame checked = PlayChecked(game, policy, seed);
     Played out;
-    out.result = PlayToTheEnd(game, policy, seed, kGameLimitSeconds);
+    out.result = checked.result;
     out.hash = game.log().Hash();
-    if (std::string problem = FinishedGameProblem(out.result, game.log(), session.league().matchup, watch);
-        !problem.empty()) {
-        out.problem = "seed " + std::to_string(seed) + ": " + problem;
+    if (!checked.problem.empty()) {
+        out.problem = "seed " + std::to_string(seed) + ": " + checked.problem;
     }
     return out;
 }

@@ -293,9 +293,7 @@ void MenuManager::Pause()
         return;
     }
     FreezeInput();
-    if (pauseSound != nullptr && settings != nullptr) {
-        settings->Sound ? pauseSound->SetPressed() : pauseSound->SetUnpressed();
-    }
+    SyncSoundSwitch();
     Show(pauseGO, true);
 }
 
@@ -303,7 +301,6 @@ void MenuManager::Unpause()
 {
     Show(pauseGO, false);
     ShowPrePitchView();
-    SetRunnerBuggy();
 }
 
 void MenuManager::ToggleSound()
@@ -312,7 +309,12 @@ void MenuManager::ToggleSound()
         return;
     }
     settings->Sound = !settings->Sound;
-    if (pauseSound != nullptr) {
+    SyncSoundSwitch();
+}
+
+void MenuManager::SyncSoundSwitch()
+{
+    if (pauseSound != nullptr && settings != nullptr) {
         settings->Sound ? pauseSound->SetPressed() : pauseSound->SetUnpressed();
     }
 }

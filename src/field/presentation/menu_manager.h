@@ -173,6 +173,8 @@ public:
     buttonPressed* pauseSound = nullptr;
 
 private:
+    // The pause panel's Sound switch shown as the setting stands.
+    void SyncSoundSwitch();
     void OnStateChanged(GameState s);
     void OnCue(CueKind kind, std::string_view what);
     // The pre-pitch view: pitch button, score bar, panels, runner panel.

@@ -16,15 +16,7 @@ bool RunnerManagerQueries::DoesAnyRunnerHaveThisNextBase(int base) const
     return m_.DoesAnyRunnerHaveThisNextBase(base);
 }
 
-bool RunnerManagerQueries::AnyRunnerAdvancing() const
-{
-    for (const Runner* r : m_.runners) {
-        if (r != nullptr && r->isAdvancing) {
-            return true;
-        }
-    }
-    return false;
-}
+bool RunnerManagerQueries::AnyRunnerAdvancing() const { return m_.AreRunnersRunning(); }
 
 bool RunnerManagerQueries::isForceOutAtBase(int base) const { return m_.isForceOutAtBase(base); }
 
